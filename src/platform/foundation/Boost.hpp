@@ -1,0 +1,6 @@
+#pragma once
+
+#include <boost/optional.hpp>
+#include <boost/uuid/uuid.hpp>
+
+namespace ksboost = boost;

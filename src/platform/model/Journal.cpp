@@ -1,0 +1,194 @@
+#include "platform/model/Journal.hpp"
+
+#include "platform/model/Messages.hpp"
+#include "platform/model/Meta.hpp"
+#include "platform/model/Model.hpp"
+#include "platform/model/Value.hpp"
+
+namespace qz::zero {
+
+void Transaction::commit(const ksboost::optional<Value>& note) {
+    finish(note.get_ptr());
+}
+
+void Transaction::commit() {
+    finish(nullptr);
+}
+
+void Transaction::finish(const Value* note) {
+    if (!journal_)
+        reportException(qz0::messages::TransactionEnded());
+    try {
+        journal_->commit(note);
+    } catch (...) {
+        abandon();
+        throw;
+    }
+    journal_ = nullptr;
+}
+
+void Transaction::abandon() noexcept {
+    std::exchange(journal_, nullptr)->abandon(changesAtStart_);
+}
+
+namespace internal {
+
+Transaction Journal::begin(bool unobserved) noexcept {
+    if (depth_++ == 0) {
+        model_.addRef();
+        unobserved_ = unobserved;
+    }
+    return Transaction(*this, changes_);
+}
+
+void Journal::commit(const Value* note) {
+    if (depth_ > 1) {
+        --depth_;
+        return;
+    }
+    if (model_.observer_ && !unobserved_ && !doomed_)
+        report(note);
+    if (doomed_)
+        reportException(qz0::messages::TransactionAbandoned());
+
+    for (const Entry& entry : entries_) {
+        if (entry.step == Step::Snapshot)
+            entry.record->snapshot_.reset();
+        else if (entry.step == Step::Add)
+            entry.record->createdInTransaction_ = false;
+        else if (entry.step == Step::Remove) // always a record's last entry
+            entry.record->removeRef();
+    }
+    close();
+}
+
+void Journal::abandon(std::uint64_t changesAtStart) noexcept {
+    if (depth_ > 1) {
+        --depth_;
+        doomed_ |= changes_ != changesAtStart;
+        return;
+    }
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry)
+        undo(*entry);
+    close();
+}
+
+void Journal::close() noexcept {
+    constexpr std::size_t keptCapacity = 1024;
+    if (entries_.capacity() > keptCapacity)
+        entries_ = std::vector<Entry>();
+    entries_.clear();
+    depth_ = 0;
+    doomed_ = false;
+    model_.removeRef(); // may free the model, and this journal with it
+}
+
+void Journal::report(const Value* note) {
+    std::vector<std::unique_ptr<Record::Changes>> created;
+    ChangeSet changes{.created = {}, .modified = {}, .note = note};
+    for (const Entry& entry : entries_) {
+        Record& record = *entry.record;
+        if (!record.isValid())
+            continue;
+        if (entry.step == Step::Add) {
+            changes.created.push_back(created.emplace_back(record.createChanges()).get());
+        } else if (entry.step == Step::Snapshot) {
+            record.snapshot_->revertUnchanged(&record);
+            if (record.snapshot_->anyChanged() || record.snapshot_->getOldContainer())
+                changes.modified.push_back(record.snapshot_.get());
+        }
+    }
+    model_.observer_->committing(changes);
+}
+
+void Journal::write(Step step, Record& record) {
+    entries_.push_back({step, &record, record.previous, record.container_,
+                        step == Step::Snapshot ? meta::Property() : record.containingProperty_});
+}
+
+Journal::Record::Storage& Journal::snapshotOf(Record& record) {
+    if (!record.snapshot_) {
+        auto snapshot = record.createStorage();
+        write(Step::Snapshot, record);
+        record.snapshot_ = std::move(snapshot);
+    }
+    return *record.snapshot_;
+}
+
+void Journal::saveValue(Record& record, std::size_t index) {
+    // A roll-back discards a new element whole, so its values need no saving.
+    if (depth_ == 0 || record.createdInTransaction_)
+        return;
+    Record::Storage& snapshot = snapshotOf(record);
+    if (!snapshot.isChanged(index)) {
+        record.copyValue(&snapshot, index);
+        snapshot.setChanged(index, true);
+    }
+}
+
+void Journal::add(Record& record) {
+    model_.elements_.reserveOne();
+    write(Step::Add, record);
+    record.addRef();
+    record.joined_ = record.createdInTransaction_ = true;
+    model_.elements_.insert(record);
+    place(record, model_.topLevel_, nullptr, {});
+}
+
+void Journal::place(Record& record, ListNode& list, Record* container,
+                    const meta::Property& property) noexcept {
+    record.unlink();
+    record.moveAfter(*list.previous);
+    record.container_ = container;
+    record.containingProperty_ = property;
+    countChange();
+}
+
+void Journal::move(Record& record, Record* container, const meta::Property& property) {
+    if (!record.createdInTransaction_)
+        if (Record::Storage& snapshot = snapshotOf(record); !snapshot.getOldContainer())
+            snapshot.setOldContainer(record.getContainer(), record.containingProperty_);
+    write(Step::Move, record);
+    place(record, container ? container->children_ : model_.topLevel_, container, property);
+}
+
+void Journal::makeProxy(Record& record) {
+    write(Step::MakeProxy, record);
+    record.proxy_ = true;
+    place(record, model_.proxies_, nullptr, {});
+}
+
+void Journal::remove(Record& record) {
+    write(Step::Remove, record);
+    model_.elements_.erase(record);
+    record.invalidate();
+    countChange();
+}
+
+void Journal::undo(Entry& entry) noexcept {
+    Record& record = *entry.record;
+    switch (entry.step) {
+    case Step::Snapshot:
+        record.copyStateFromStorage(record.snapshot_.get());
+        record.snapshot_.reset();
+        return;
+    case Step::Add:
+        model_.elements_.erase(record);
+        record.invalidate();
+        record.basicDisassociateAll();
+        record.removeRef();
+        return;
+    case Step::Remove:
+        record.revalidate();
+        model_.elements_.insert(record);
+        break;
+    case Step::MakeProxy: record.proxy_ = false; break;
+    case Step::Move: break;
+    }
+    record.moveAfter(*entry.predecessor);
+    record.container_ = entry.container;
+    record.containingProperty_ = std::move(entry.property);
+}
+
+} // namespace internal
+} // namespace qz::zero
