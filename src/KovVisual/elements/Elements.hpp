@@ -1,0 +1,15 @@
+#pragma once
+
+#include "KovVisual/elements/GlobalMapSettings.hpp"
+#include "KovVisual/elements/GlobalTYSettings.hpp"
+#include "KovVisual/elements/GlobalXYSettings.hpp"
+#include "KovVisual/elements/LocalXYSettings.hpp"
+#include "KovVisual/elements/Map.hpp"
+#include "KovVisual/elements/Sparkline.hpp"
+#include "KovVisual/elements/SparklineSettings.hpp"
+#include "KovVisual/elements/SubPlot.hpp"
+#include "KovVisual/elements/TEditor.hpp"
+#include "KovVisual/elements/TY.hpp"
+#include "KovVisual/elements/Video.hpp"
+#include "KovVisual/elements/Visualization.hpp"
+#include "KovVisual/elements/XY.hpp"
