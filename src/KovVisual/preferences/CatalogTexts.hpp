@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/foundation/MessageCatalog.hpp"
+
+namespace KovVisual::detail {
+
+/// The record block's text for a key, in the global locale. Never cached: the locale may change.
+inline std::u16string catalogText(std::string_view key) {
+    return fl::i18n::MessageCatalog::get_message(resource_core::BaseMsgID("record_playback:params", key, 0),
+                                                 fl::i18n::KsLocale::global());
+}
+
+} // namespace KovVisual::detail
