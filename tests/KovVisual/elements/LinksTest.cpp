@@ -1,0 +1,162 @@
+#include "support/Testing.hpp"
+
+namespace test {
+namespace {
+
+struct Links : ModelTest {
+    Links() { notices.take(); }
+
+    ModelElement stored() const {
+        return visual->getPropertyValue(reference, ReflectionTag::IN_MEMORY_ONLY).getValue<ModelElement>();
+    }
+    GlobalTYSettings storeProxyOf(const ModelElement& target) {
+        const auto proxy = proxyOf<GlobalTYSettings>(model, target);
+        visual->basicSetGlobalSettings(proxy);
+        notices.take();
+        return proxy;
+    }
+
+    const meta::Property reference = property<TY>(u"globalSettings");
+    const Model other = Model::create();
+    const SubPlot plot = SubPlot::create(model);
+    const TY visual = TY::create(model);
+    const GlobalTYSettings settings = GlobalTYSettings::create(model);
+};
+
+TEST_F(Links, AReplacedChildStaysInTheModel) {
+    plot->setVisual(visual);
+    const Visualization second = plot->createIntoVisual(XY::Builder(model));
+    EXPECT_THAT(notices.take(), ElementsAre("SubPlot.2", "commit", "created XY", "SubPlot.2", "commit"));
+    EXPECT_THAT(model->getTopLevelElements(), ElementsAre(plot, settings, visual));
+    EXPECT_EQ(second->getContainer(), plot);
+    EXPECT_EQ(plot->getPropertyValue(property<SubPlot>(u"visual"), publicAccess).getType(), XY::metaClass());
+
+    plot->setPropertyValue(property<SubPlot>(u"visual"), Value(Visualization::metaClass()), publicAccess);
+    EXPECT_FALSE(plot->hasVisual() || second->getContainer());
+    EXPECT_RAISES("CannotModifyProxy", proxyOf<SubPlot>(model, plot)->createIntoVisual(XY::Builder()));
+}
+
+TEST_F(Links, AMovedChildLeavesItsFormerOwnerEmpty) {
+    const SubPlot second = SubPlot::create(model);
+    plot->setVisual(visual);
+    {
+        const Transaction abandoned = model->beginTransaction();
+        second->setVisual(visual);
+        EXPECT_FALSE(plot->hasVisual());
+        EXPECT_EQ(visual->getContainer(), second);
+    }
+    EXPECT_EQ(plot->getVisual(), visual);
+    EXPECT_EQ(visual->getContainer(), plot);
+    EXPECT_FALSE(second->hasVisual());
+}
+
+TEST_F(Links, DestroyingAnOwnerTakesItsChildrenButNotWhatTheyReferTo) {
+    plot->setVisual(visual);
+    visual->setGlobalSettings(settings);
+    {
+        const Transaction abandoned = model->beginTransaction();
+        notices.take();
+        plot->destroy();
+        EXPECT_THAT(notices.take(), ElementsAre("destroying SubPlot", "SubPlot.2", "destroying TY", "TY.3"));
+        EXPECT_FALSE(plot || visual);
+        EXPECT_THAT(model->getTopLevelElements(), ElementsAre(settings));
+    }
+    EXPECT_EQ(elementCast<TY>(plot->getVisual())->getGlobalSettings(), settings);
+
+    visual->destroy();
+    EXPECT_EQ(plot->getVisual(), Visualization());
+    EXPECT_RAISES("CannotAddNonExistentObject", plot->setVisual(visual));
+}
+
+TEST_F(Links, AStaleElementIsKeptOnlyWithinItsOwnModel) {
+    visual->setGlobalSettings(settings);
+    settings->destroy();
+    EXPECT_FALSE(visual->hasGlobalSettings());
+    EXPECT_EQ(visual->getGlobalSettings(), settings);
+    notices.take();
+    visual->setGlobalSettings({});
+    EXPECT_THAT(notices.take(), ElementsAre("TY.3", "commit"));
+
+    const auto foreign = GlobalTYSettings::create(other);
+    storeProxyOf(foreign);
+    EXPECT_EQ(visual->getGlobalSettings(), foreign);
+    foreign->destroy();
+    EXPECT_EQ(visual->getGlobalSettings(), GlobalTYSettings());
+}
+
+TEST_F(Links, ReadingResolvesAProxySilently) {
+    const auto proxy = storeProxyOf(settings);
+    EXPECT_TRUE(visual->hasGlobalSettings());
+    EXPECT_EQ(stored(), proxy);
+    visual->setGlobalSettings(settings); // resolves first, and then finds nothing to change
+    EXPECT_EQ(stored(), settings);
+    EXPECT_THAT(notices.take(), IsEmpty());
+
+    plot->setVisual(proxyOf<Visualization>(model, visual));
+    EXPECT_EQ(plot->getVisual(), visual);
+}
+
+TEST_F(Links, AProxyOfAnotherClassOrOfNothingStaysUnresolved) {
+    const auto proxy = storeProxyOf(plot);
+    EXPECT_EQ(visual->getGlobalSettings(), proxy);
+    EXPECT_FALSE(visual->inverseContainsProxyTo(plot, reference));
+    plot->destroy();
+    EXPECT_EQ(visual->getGlobalSettings(), proxy);
+}
+
+TEST_F(Links, AProxyComesBackWhenItsElementIsRolledBack) {
+    const auto proxy = storeProxyOf(settings);
+    settings->destroy();
+    {
+        const Transaction abandoned = model->beginTransaction();
+        const auto recreated = GlobalTYSettings::create(model, settings->identifier());
+        EXPECT_EQ(visual->getGlobalSettings(), recreated);
+    }
+    EXPECT_EQ(stored(), proxy);
+}
+
+TEST_F(Links, OverwritingAProxyKeepsItUntilTheChangeIsAnnounced) {
+    const auto proxy = storeProxyOf(settings);
+    const auto overwrite = [&](const GlobalTYSettings& target) {
+        visual->setPropertyValue(reference, Value::box(target->getMetaClass(), target),
+                                 ReflectionTag::NO_PROXY_RESOLVE);
+    };
+    EXPECT_RAISES("CannotCreateCrossModelAssociation", overwrite(GlobalTYSettings::create(other)));
+    EXPECT_EQ(stored(), proxy);
+    {
+        const Transaction abandoned = model->beginTransaction();
+        overwrite(settings);
+        EXPECT_THAT(notices.take(), ElementsAre("TY.3"));
+        EXPECT_EQ(stored(), settings);
+    }
+    EXPECT_EQ(stored(), proxy);
+}
+
+TEST_F(Links, InverseOperationsAnnounceWithoutATransaction) {
+    storeProxyOf(settings);
+    EXPECT_FALSE(visual->inverseContainsProxyTo(GlobalTYSettings::create(other), reference));
+    EXPECT_TRUE(visual->inverseContainsProxyTo(settings, reference));
+    EXPECT_EQ(stored(), settings);
+
+    EXPECT_EQ(errorOf([&] { visual->inverseAdd(plot, reference); }),
+              qz0::messages::CannotAddIncompatibleTypes(u"KovVisual.SubPlot", u"KovVisual.GlobalTYSettings"));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", plot->inverseAdd(settings, property<SubPlot>(u"visual")));
+    visual->inverseAdd(settings, reference);
+    visual->inverseRemove(plot, reference);
+    EXPECT_THAT(notices.take(), ElementsAre("TY.3", "TY.3"));
+    EXPECT_FALSE(visual->hasGlobalSettings());
+}
+
+TEST_F(Links, BecomingAProxyDropsReferencesUntilRolledBack) {
+    visual->setGlobalSettings(settings);
+    const std::string before = dump(model);
+    {
+        const Transaction abandoned = model->beginTransaction();
+        visual->convertToProxy({});
+        EXPECT_FALSE(visual->hasGlobalSettings());
+    }
+    EXPECT_EQ(dump(model), before);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <KovVisual/KovVisual.hpp>
+
+#include "platform/model/Uuid.hpp"
+
+#include <string>
+#include <vector>
+
+/// What the tests, the fault drivers and the fuzzer share.
+namespace test {
+
+using namespace KovVisual;
+using matrix::ArrayPtr;
+using qz::zero::elementCast;
+using qz::zero::Transaction;
+using qz::zero::ValueFlags;
+namespace script = kelos::script;
+
+inline const ReflectionTag& publicAccess = ReflectionTag::PUBLIC_ACCESS;
+
+inline std::string narrow(std::u16string_view text) {
+    return fl::i18n::printable(text);
+}
+
+template <class T>
+meta::Property property(std::u16string_view name) {
+    return elementCast<meta::StructuredType>(metamodel::typeOf<T>())->getProperty(name);
+}
+
+/// The package's meta objects of one kind, in slot order.
+template <class H>
+std::vector<H> allOf() {
+    std::vector<H> found;
+    for (const auto& slot : MetaPackageVop_preferences::getInstance().slots())
+        if (const H* handle = std::get_if<H>(&slot))
+            found.push_back(*handle);
+    return found;
+}
+
+const meta::DatatypeSerializer& serializerOf(const meta::Type& type);
+
+/// A value of the type that differs from every default: for a class, a new element of `model`.
+Value sampleValue(const meta::Type& type, const Model& model);
+
+/// Everything in a model as text: identifiers, order, containment and values.
+std::string dump(const Model& model);
+/// An array as text, so that two can be compared and a difference can be read.
+std::string dump(const ArrayPtr& array);
+
+/// A struct of name and value pairs.
+template <class... Rest>
+ArrayPtr record(const char* name, ArrayPtr value, Rest... rest) {
+    ArrayPtr object = matrix::record();
+    const auto add = [&](auto& self, const char* n, ArrayPtr v, auto... more) -> void {
+        zvSetProperty(object.get(), 0, n, std::move(v));
+        if constexpr (sizeof...(more) > 0)
+            self(self, std::move(more)...);
+    };
+    add(add, name, std::move(value), std::move(rest)...);
+    return object;
+}
+
+ArrayPtr cell(std::initializer_list<const char*> texts);
+/// The record block's text for a key, as an array.
+ArrayPtr text(const char* key);
+
+// Complete preference objects, with values that differ from the metamodel's defaults.
+ArrayPtr timePlotPreferences();
+ArrayPtr xyPreferences();
+ArrayPtr sparklinePreferences();
+
+/// A proxy of class H that stands for `target`, in `model`.
+template <class H>
+H proxyOf(const Model& model, const ModelElement& target) {
+    return elementCast<H>(
+        model->createProxy(H::metaClass(), target->getPersistentProxyId(target->getModel() == model)));
+}
+
+} // namespace test
