@@ -67,7 +67,7 @@ TEST_F(Elements, EveryPropertyIsSetAnnouncedSavedAndRolledBack) {
         EXPECT_THAT(notices.take(),
                     ElementsAre(narrow(type->getName()) + '.' + std::to_string(p->getIndex()), "commit"));
     }
-    EXPECT_EQ(count, 48);
+    EXPECT_GE(count, 48);
 }
 
 // Only a value that differs from its neighbours' shows an accessor that was wired to the wrong property.

@@ -52,7 +52,7 @@ TEST_F(FirstUse, AFailedBuildLeavesNothingAndIsTriedAgain) {
         EXPECT_EQ(errorOf(Package::getInstance), qz0::messages::NoSuchType(u"StdString"));
     }
     EXPECT_EQ(registry.getModel()->getTopLevelElements(), before);
-    EXPECT_EQ(Package::getInstance().getType(89), meta::StandardTypes::stdstringMeta);
+    EXPECT_THAT(allOf<meta::PrimitiveType>(), ElementsAre(meta::StandardTypes::stdstringMeta));
     EXPECT_EQ(box(Visibility::SHOW).getValue<int>(), 1);
 }
 

@@ -39,10 +39,9 @@ std::string details(const meta::Property& p) {
     return p->getIndex() ? line + " index=" + std::to_string(p->getIndex()) : line;
 }
 
-// Stored models depend on every character of the listing: add to it, but never change a name or identifier.
+// A line per slot. Stored models depend on every character: add lines, but never change a name or identifier.
 TEST(Metamodel, MatchesItsListing) {
     std::ifstream listing(METAMODEL_LISTING);
-    std::size_t slot = 0;
     for (const auto& content : MetaPackageVop_preferences::getInstance().slots()) {
         const auto describe = [&](const auto& object) {
             // The package and the framework's primitive type get a fresh identifier in every process.
@@ -52,7 +51,7 @@ TEST(Metamodel, MatchesItsListing) {
         };
         std::string expected;
         std::getline(listing, expected);
-        EXPECT_EQ(std::to_string(slot++) + ' ' + std::visit(describe, content), expected);
+        EXPECT_EQ(std::visit(describe, content), expected);
     }
     EXPECT_EQ(listing.peek(), EOF);
 }

@@ -25,6 +25,17 @@ TEST(EnumSerializers, EveryLiteralGoesToTextAndBackUnderEachKey) {
     }
 }
 
+TEST(EnumSerializers, APublicIdentifierStandsInForTheName) {
+    const meta::Type& type = typeOf<MapLayer>();
+    const meta::EnumLiteral street = elementCast<meta::Enum>(type)->getLiterals()[u"STREET"];
+    const auto thaw = meta::MetaRegistry::getInstance().getFreezer().thaw();
+    street->setPublicId(u"roads");
+    EXPECT_EQ(serializer(type, "").serializeValue(box(MapLayer::STREET)), u"STREET");
+    EXPECT_EQ(serializer(type, "PublicID").serializeValue(box(MapLayer::STREET)), u"roads");
+    EXPECT_EQ(serializer(type, "PublicID").parseValue(u"roads", type), box(MapLayer::STREET));
+    street->setPublicId(u"STREET");
+}
+
 TEST(EnumSerializers, BadTextsFailInTwoShapes) {
     const auto outcome = [](const char* key, const std::u16string& form) -> std::string {
         try {
