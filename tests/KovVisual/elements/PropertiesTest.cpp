@@ -146,7 +146,7 @@ TEST_F(Elements, BadInputChangesNothing) {
     EXPECT_RAISES("NoSuchProperty", plot->hasPropertyValue({}, publicAccess));
     EXPECT_RAISES("NoSuchProperty", plot->inverseAdd(plot, normalize));
     EXPECT_RAISES("NoSuchProperty", plot->getPropertyByIndex(0));
-    EXPECT_RAISES("NoSuchProperty", plot->getPropertyByIndex(5));
+    EXPECT_RAISES("NoSuchProperty", plot->getPropertyByIndex(propertyCountOf<TYShape> + 1));
     EXPECT_RAISES("NoSuchOperation", plot->invoke(u"draw", {}));
     EXPECT_EQ(dump(model), before);
     EXPECT_THAT(notices.take(), IsEmpty());
