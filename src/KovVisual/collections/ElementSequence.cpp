@@ -33,6 +33,7 @@ auto ElementSequence<T>::find(const ModelElement& element) const -> iterator {
 
 template <class T>
 void ElementSequence<T>::store(Slot slot, const T& element) const {
+    this->keepForRollback();
     forget(*slot);
     remember(element);
     *slot = element;
@@ -44,7 +45,7 @@ void ElementSequence<T>::store(Slot slot, const T& element) const {
 template <class T>
 void ElementSequence<T>::setBloomFilter(std::unique_ptr<SaturatedBloomFilter> filter) {
     filter_ = std::move(filter);
-    contentsReplaced({});
+    contentsReplaced();
 }
 
 template <class T>
@@ -55,14 +56,15 @@ void ElementSequence<T>::remember(const T& element) const {
 
 template <class T>
 void ElementSequence<T>::forget(const T& element) const {
-    if (filter_ && !element->isProxy())
+    if (filter_ && element && !element->isProxy())
         filter_->remove(element->identifier());
 }
 
 template <class T>
-void ElementSequence<T>::contentsReplaced(const std::vector<T>& former) {
-    for (const T& element : former)
-        forget(element);
+void ElementSequence<T>::contentsReplaced() noexcept {
+    if (!filter_)
+        return;
+    *filter_ = {};
     for (const T& element : this->values_)
         remember(element);
 }

@@ -87,7 +87,7 @@ private:
     friend iterator;
 
     virtual void basicReplace(Slot slot, const T& element);
-    void contentsReplaced(const std::vector<T>& former) override;
+    void contentsReplaced() noexcept override;
 
     Slot slotAt(const iterator& position) const;
     const T& at(const iterator& position) const;

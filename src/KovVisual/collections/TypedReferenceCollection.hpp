@@ -38,37 +38,43 @@ protected:
 };
 
 template <class T, class Container>
-class TypedReferenceCollection : public CheckedReferenceCollection {
+class TypedReferenceCollection : public WithContents<CheckedReferenceCollection, Container> {
+    using Base = WithContents<CheckedReferenceCollection, Container>;
+
 public:
     meta::Type getCollectionType() const override { return T::metaClass(); }
     bool empty() const override { return values_.empty(); }
 
     /// Announced, but in no bracket of its own.
     void basicClear() override {
-        modifying();
+        this->modifying();
         values_.clear();
     }
 
     void basicCopyValues(const ReferenceCollection& other) override {
-        Container copy = requireSameClass<TypedReferenceCollection>(other).values_;
-        change([&] {
+        Container copy = Base::template requireSameClass<TypedReferenceCollection>(other).values_;
+        this->change([&] {
             values_.swap(copy);
-            contentsReplaced(copy);
+            contentsReplaced();
         });
     }
 
 protected:
-    using CheckedReferenceCollection::CheckedReferenceCollection;
+    using Base::Base;
+    using Base::values_;
 
-    virtual void contentsReplaced(const Container& /*former*/) {}
+    void settleContents(bool restore) noexcept override {
+        Base::settleContents(restore);
+        if (restore)
+            contentsReplaced();
+    }
+    virtual void contentsReplaced() noexcept {}
 
     /// Raises for an empty element and for one of another class.
     T typed(const ModelElement& element) const {
-        requireConforming(element);
+        this->requireConforming(element);
         return elementCast<T>(element);
     }
-
-    mutable Container values_; // reading resolves proxies in place
 };
 
 } // namespace qz::zero

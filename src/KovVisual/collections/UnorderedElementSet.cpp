@@ -13,6 +13,10 @@ ProxyId keyOf(const ModelElement& proxy) {
     return id ? *id : proxy->getPersistentProxyId(true);
 }
 
+[[noreturn]] void raiseOutside() {
+    throw std::out_of_range("The position is outside the set.");
+}
+
 } // namespace
 
 // Proxies
@@ -98,10 +102,28 @@ std::vector<ModelElement> TypedReferenceCollectionWithProxies<T, Container>::get
 
 template <class T, class Container>
 void TypedReferenceCollectionWithProxies<T, Container>::basicCopyValues(const ReferenceCollection& other) {
-    const auto& source = this->template requireSameClass<TypedReferenceCollectionWithProxies>(other).proxies_;
-    auto copy = source ? std::make_unique<ProxyMap>(*source) : nullptr;
+    auto copy = this->template requireSameClass<TypedReferenceCollectionWithProxies>(other).copyOfProxies();
     TypedReferenceCollection<T, Container>::basicCopyValues(other);
     proxies_ = std::move(copy);
+}
+
+template <class T, class Container>
+auto TypedReferenceCollectionWithProxies<T, Container>::copyOfProxies() const -> std::unique_ptr<ProxyMap> {
+    return proxies_ ? std::make_unique<ProxyMap>(*proxies_) : nullptr;
+}
+
+template <class T, class Container>
+void TypedReferenceCollectionWithProxies<T, Container>::saveContents() {
+    TypedReferenceCollection<T, Container>::saveContents();
+    savedProxies_ = copyOfProxies();
+}
+
+template <class T, class Container>
+void TypedReferenceCollectionWithProxies<T, Container>::settleContents(bool restore) noexcept {
+    TypedReferenceCollection<T, Container>::settleContents(restore);
+    if (restore)
+        proxies_.swap(savedProxies_);
+    savedProxies_.reset();
 }
 
 // The set
@@ -130,7 +152,9 @@ void UnorderedElementSet<T>::basicRemove(const ModelElement& element) {
 
 template <class T>
 bool UnorderedElementSet<T>::basicAddResolved(const T& element) {
-    return this->values_.insert(this->typed(element)).second;
+    const T added = this->typed(element);
+    this->keepForRollback();
+    return this->values_.insert(added).second;
 }
 
 template <class T>
@@ -156,7 +180,7 @@ auto UnorderedElementSet<T>::insert(const T& element) -> std::pair<iterator, boo
 template <class T>
 auto UnorderedElementSet<T>::erase(iterator position) -> iterator {
     if (position == end())
-        throw std::out_of_range("The end of a set cannot be erased.");
+        raiseOutside();
     const iterator next = std::next(position);
     erase(position, next);
     return next;
@@ -164,6 +188,9 @@ auto UnorderedElementSet<T>::erase(iterator position) -> iterator {
 
 template <class T>
 void UnorderedElementSet<T>::erase(iterator first, iterator last) {
+    for (iterator position = first; position != last; ++position)
+        if (position == end() || this->values_.find(*position) != position)
+            raiseOutside();
     this->change([&] {
         if (this->getOppositeProperty())
             std::for_each(first, last, [&](const T& element) { this->unlink(element); });

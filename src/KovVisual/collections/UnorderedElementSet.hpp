@@ -33,12 +33,19 @@ protected:
     using ProxyMap = std::unordered_map<ProxyId, T>;
     using TypedReferenceCollection<T, Container>::TypedReferenceCollection;
 
+    void saveContents() override;
+    void settleContents(bool restore) noexcept override;
+
     std::unique_ptr<ProxyMap> proxies_; // null until the first proxy arrives
 
 private:
+    std::unique_ptr<ProxyMap> copyOfProxies() const;
+
     /// Turns each proxy for which `resolve` gives an element into that element, unless it is held already.
     template <class Resolver>
     bool convertProxies(Resolver resolve);
+
+    std::unique_ptr<ProxyMap> savedProxies_;
 };
 
 /// The generic interface of a set.
@@ -77,6 +84,7 @@ public:
 
     /// A proxy goes to `addProxy` and gives the end position.
     std::pair<iterator, bool> insert(const T& element);
+    /// A position that is not this set's raises `std::out_of_range`.
     iterator erase(iterator position);
     void erase(iterator first, iterator last);
 

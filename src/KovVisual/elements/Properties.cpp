@@ -8,17 +8,18 @@ bool LinkField::fits(const ModelElement& element) const {
     return element->getMetaClass()->conformsTo(metamodel::propertyOf(info)->getType());
 }
 
-void LinkField::replaceProxy(const ModelElement& resolved) const {
-    owner.notifyResolving(info.index, *resolved);
+bool LinkField::replaceProxy(const ModelElement& resolved) const {
+    if (!resolved || resolved->isProxy() || !fits(resolved) ||
+        !owner.acceptResolved(metamodel::propertyOf(info), *resolved))
+        return false;
     field = resolved;
+    return true;
 }
 
 void LinkField::refresh() const {
     if (holdsProxy()) {
-        const Model model = owner.getModel();
-        const ModelElement resolved = model ? model->resolveProxy(owner, field) : ModelElement();
-        if (resolved && !resolved->isProxy() && fits(resolved))
-            replaceProxy(resolved);
+        if (const Model model = owner.getModel())
+            replaceProxy(model->resolveProxy(owner, field));
     } else if (!field && field.get() && !field->sharesModelWith(owner)) {
         field = {};
     }
@@ -66,10 +67,7 @@ bool LinkField::containsProxyTo(const ModelElement& other) const {
     if (field == other)
         return true;
     const Model model = owner.getModel();
-    if (!holdsProxy() || !model || model->peekResolveProxy(owner, field) != other || !fits(other))
-        return false;
-    replaceProxy(other);
-    return true;
+    return holdsProxy() && model && model->peekResolveProxy(owner, field) == other && replaceProxy(other);
 }
 
 void LinkField::destroyChild(bool announce, bool disassociate) const {

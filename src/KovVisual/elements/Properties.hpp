@@ -94,7 +94,7 @@ struct LinkField {
 private:
     bool holdsProxy() const { return field && field->isProxy(); }
     bool fits(const ModelElement& element) const;
-    void replaceProxy(const ModelElement& resolved) const;
+    bool replaceProxy(const ModelElement& resolved) const;
 };
 
 /// What references and containments share.

@@ -75,6 +75,10 @@ template <class Shape>
 Record<Shape>::Record(const Model& model, const Identifier& id) : Parent(model, id) {
     static_assert(agreesWithTable<Shape>());
     forEach(Shape::properties, [&](const auto& p) { p.in(fields_) = p.initial(); });
+}
+
+template <class Shape>
+void Record<Shape>::finishConstruction(const Model&, const Identifier&) {
     if constexpr (requires { Shape::pluginName; })
         this->setVisualName(Shape::pluginName);
 }
@@ -85,6 +89,12 @@ Record<Shape>::Record(BuilderPart<Shape>& part, const Identifier& id) : Parent(p
         if constexpr (!P::isLink)
             p.in(fields_) = part.collected(p);
     });
+}
+
+template <class Shape>
+void Record<Shape>::finishConstruction(BuilderPart<Shape>& part, [[maybe_unused]] const Identifier& id) {
+    if constexpr (!isRootShape<Shape>)
+        Parent::finishConstruction(part.parent(), id);
     forEachAccepted<Shape>([&](const IsReference auto& p) { this->set(p, part.collected(p)); });
 }
 

@@ -54,6 +54,11 @@ public:
     Record(BuilderPart<Shape>& part, const Identifier& id);
     ~Record() override;
 
+    /// The part of construction that goes through setters. An observer may look at the element there, so it
+    /// waits until the record is an object of its final class.
+    void finishConstruction(const Model& model, const Identifier& id);
+    void finishConstruction(BuilderPart<Shape>& part, const Identifier& id);
+
     const meta::Class& getMetaClass() const override;
     bool hasPropertyValue(const meta::Property& property, const ReflectionTag& tag) const override;
     Value getPropertyValue(const meta::Property& property, const ReflectionTag& tag) const override;

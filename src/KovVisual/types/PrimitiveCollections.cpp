@@ -11,7 +11,7 @@ meta::Type PrimitiveCollection<T, Container>::getCollectionType() const {
 
 template <class T, class Container>
 void PrimitiveCollection<T, Container>::copyContents(const AbstractOwnedCollection& other) {
-    Container copy = requireSameClass<PrimitiveCollection>(other).values_;
+    Container copy = Base::template requireSameClass<PrimitiveCollection>(other).values_;
     change([&] { values_.swap(copy); });
 }
 

@@ -14,7 +14,9 @@ namespace qz::zero {
 /// What sets and sequences of an enumeration or datatype T share. A boxed value that is not a single
 /// T raises `CannotCastIncompatibleTypes` before any change is announced.
 template <class T, class Container>
-class PrimitiveCollection : public AbstractPrimitiveCollection {
+class PrimitiveCollection : public WithContents<AbstractPrimitiveCollection, Container> {
+    using Base = WithContents<AbstractPrimitiveCollection, Container>;
+
 public:
     meta::Type getCollectionType() const override;
     bool empty() const override { return values_.empty(); }
@@ -26,10 +28,10 @@ public:
     const Container& values() const noexcept { return values_; }
 
 protected:
-    PrimitiveCollection(const ModelElement& owner, const meta::Property& property)
-        : AbstractPrimitiveCollection(owner, property) {}
+    PrimitiveCollection(const ModelElement& owner, const meta::Property& property) : Base(owner, property) {}
 
-    Container values_;
+    using Base::change;
+    using Base::values_;
 };
 
 /// Every changing operation of a set is announced, also one that turns out to change nothing.

@@ -31,6 +31,7 @@ constexpr Entry modelFramework[] = {
     {"NoSuchType", u"There is no type named '{0}'."},
     {"TransactionAbandoned", u"The transaction was rolled back because a part of it was abandoned."},
     {"TransactionEnded", u"The transaction has already ended."},
+    {"TransactionOutOfOrder", u"A transaction cannot be committed while an inner one is still open."},
 };
 
 constexpr Entry hostClasses[] = {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace qz::zero {
@@ -36,12 +37,15 @@ public:
 
     static ksboost::uuids::uuid generateNewUuid();
 
-    /// The way to make a record. Handles taken and dropped inside its constructor do not free it.
+    /// The way to make a record: its constructor, and then its `finishConstruction` if it has one for the
+    /// same arguments. Handles taken and dropped inside either do not free it.
     template <class Handle, class... Arguments>
     static Handle construct(Arguments&&... arguments) {
-        auto* record = new typename Handle::Impl(std::forward<Arguments>(arguments)...);
+        auto record = std::make_unique<typename Handle::Impl>(arguments...);
+        if constexpr (requires { record->finishConstruction(arguments...); })
+            record->finishConstruction(arguments...);
         record->ElementImpl::constructed_ = true;
-        return Handle(record);
+        return Handle(record.release());
     }
 
 protected:

@@ -3,7 +3,7 @@
 #include "platform/model/Messages.hpp"
 #include "platform/model/Meta.hpp"
 #include "platform/model/Model.hpp"
-#include "platform/model/Value.hpp"
+#include "platform/model/OwnedCollection.hpp"
 
 namespace qz::zero {
 
@@ -19,7 +19,7 @@ void Transaction::finish(const Value* note) {
     if (!journal_)
         reportException(qz0::messages::TransactionEnded());
     try {
-        journal_->commit(note);
+        journal_->commit(start_, note);
     } catch (...) {
         abandon();
         throw;
@@ -28,7 +28,7 @@ void Transaction::finish(const Value* note) {
 }
 
 void Transaction::abandon() noexcept {
-    std::exchange(journal_, nullptr)->abandon(changesAtStart_);
+    std::exchange(journal_, nullptr)->abandon(start_);
 }
 
 namespace internal {
@@ -38,10 +38,12 @@ Transaction Journal::begin(bool unobserved) noexcept {
         model_.addRef();
         unobserved_ = unobserved;
     }
-    return Transaction(*this, changes_);
+    return Transaction(*this, {depth_, changes_});
 }
 
-void Journal::commit(const Value* note) {
+void Journal::commit(Transaction::Start start, const Value* note) {
+    if (depth_ > start.depth)
+        reportException(qz0::messages::TransactionOutOfOrder());
     if (depth_ > 1) {
         --depth_;
         return;
@@ -59,21 +61,27 @@ void Journal::commit(const Value* note) {
         else if (entry.step == Step::Remove) // always a record's last entry
             entry.record->removeRef();
     }
-    close();
+    close(false);
 }
 
-void Journal::abandon(std::uint64_t changesAtStart) noexcept {
+void Journal::abandon(Transaction::Start start) noexcept {
     if (depth_ > 1) {
+        doomed_ |= changes_ != start.changes || depth_ > start.depth;
         --depth_;
-        doomed_ |= changes_ != changesAtStart;
         return;
     }
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry)
         undo(*entry);
-    close();
+    close(true);
 }
 
-void Journal::close() noexcept {
+void Journal::close(bool rolledBack) noexcept {
+    for (AbstractOwnedCollection* collection : collections_) {
+        collection->savedIn_ = nullptr;
+        collection->settleContents(rolledBack);
+    }
+    collections_.clear();
+
     constexpr std::size_t keptCapacity = 1024;
     if (entries_.capacity() > keptCapacity)
         entries_ = std::vector<Entry>();
@@ -115,15 +123,32 @@ Journal::Record::Storage& Journal::snapshotOf(Record& record) {
     return *record.snapshot_;
 }
 
-void Journal::saveValue(Record& record, std::size_t index) {
+void Journal::saveValue(Record& record, std::size_t index, bool announced) {
     // A roll-back discards a new element whole, so its values need no saving.
-    if (depth_ == 0 || record.createdInTransaction_)
+    if (!isOpen() || record.createdInTransaction_)
         return;
     Record::Storage& snapshot = snapshotOf(record);
-    if (!snapshot.isChanged(index)) {
+    const std::uint64_t bit = snapshot.bitOf(index);
+    if (!(snapshot.savedMask_ & bit)) {
         record.copyValue(&snapshot, index);
-        snapshot.setChanged(index, true);
+        snapshot.savedMask_ |= bit;
     }
+    if (announced)
+        snapshot.mask_ |= bit;
+}
+
+void Journal::saveContents(AbstractOwnedCollection& collection) {
+    if (!isOpen() || collection.savedIn_)
+        return;
+    collections_.push_back(&collection);
+    try {
+        collection.saveContents();
+    } catch (...) {
+        collections_.pop_back();
+        collection.settleContents(false);
+        throw;
+    }
+    collection.savedIn_ = this;
 }
 
 void Journal::add(Record& record) {
@@ -169,6 +194,7 @@ void Journal::undo(Entry& entry) noexcept {
     Record& record = *entry.record;
     switch (entry.step) {
     case Step::Snapshot:
+        record.snapshot_->mask_ = record.snapshot_->savedMask_;
         record.copyStateFromStorage(record.snapshot_.get());
         record.snapshot_.reset();
         return;

@@ -16,12 +16,17 @@ public:
 
     Transaction begin(bool unobserved) noexcept;
     /// If this throws, the transaction is still open and must be abandoned.
-    void commit(const Value* note);
-    void abandon(std::uint64_t changesAtStart) noexcept;
+    void commit(Transaction::Start start, const Value* note);
+    void abandon(Transaction::Start start) noexcept;
+    bool isOpen() const noexcept { return depth_ > 0; }
 
     void countChange() noexcept { ++changes_; }
-    /// Keeps a property's value if this is its first change in the open transaction.
-    void saveValue(Record& record, std::size_t index);
+    /// Keeps a property's value if this is its first change in the open transaction. A change that is not
+    /// `announced` is taken back like any other, but left out of the report to the observer.
+    void saveValue(Record& record, std::size_t index, bool announced);
+    /// The same for the contents of a collection, which calls `forget` if it is deleted before the end.
+    void saveContents(AbstractOwnedCollection& collection);
+    void forget(AbstractOwnedCollection& collection) noexcept { std::erase(collections_, &collection); }
 
     // These need an open transaction.
     void add(Record& record);
@@ -47,10 +52,11 @@ private:
     void place(Record& record, ListNode& list, Record* container, const meta::Property& property) noexcept;
     void report(const Value* note);
     void undo(Entry& entry) noexcept;
-    void close() noexcept;
+    void close(bool rolledBack) noexcept;
 
     Model::Impl& model_;
     std::vector<Entry> entries_;
+    std::vector<AbstractOwnedCollection*> collections_;
     std::size_t depth_ = 0;
     std::uint64_t changes_ = 0;
     bool doomed_ = false;

@@ -27,6 +27,7 @@ using NoSuchProperty = Message<"NoSuchProperty", 2>;   // property, type
 using NoSuchType = Message<"NoSuchType", 1>;           // type
 using TransactionAbandoned = Message<"TransactionAbandoned">;
 using TransactionEnded = Message<"TransactionEnded">;
+using TransactionOutOfOrder = Message<"TransactionOutOfOrder">;
 
 } // namespace qz0::messages
 

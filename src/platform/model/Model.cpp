@@ -113,7 +113,7 @@ ModelElement Model::Impl::resolveProxy(const ModelElement::Impl& owner, const Mo
     }
     const auto elementId = toUuid(id->element.identifier);
     const ModelElement found = home && elementId ? home->findElement(*elementId) : ModelElement();
-    return found ? found : proxy;
+    return found && (found->sharesModelWith(owner) || !found->createdInTransaction_) ? found : proxy;
 }
 
 Transaction internal::beginCreation(const Model& model) {

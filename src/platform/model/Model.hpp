@@ -48,8 +48,9 @@ public:
         requireThawed();
         return journal_.begin(unobserved);
     }
+    bool isFrozen() const noexcept { return freezes_ > 0; }
     void requireThawed() const {
-        if (freezes_ > 0) [[unlikely]]
+        if (isFrozen()) [[unlikely]]
             raiseFrozen();
     }
 
@@ -59,7 +60,8 @@ public:
     std::vector<ModelElement> getTopLevelElements() const;
 
     ModelElement createProxy(const meta::Class& type, ksboost::optional<ProxyId> id);
-    /// The element that `proxy` stands for in the eyes of `owner`, or else the proxy itself.
+    /// The element that `proxy` stands for in the eyes of `owner`, or else the proxy itself. An element
+    /// of another model is found only once its creation has been committed.
     ModelElement resolveProxy(const ModelElement::Impl& owner, const ModelElement& proxy) const;
     /// The same, since nothing is ever loaded on demand here.
     ModelElement peekResolveProxy(const ModelElement::Impl& owner, const ModelElement& proxy) const {

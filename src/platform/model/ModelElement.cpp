@@ -8,6 +8,7 @@
 #include "platform/model/ReferenceCollection.hpp"
 #include "platform/model/Uuid.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qz::zero {
@@ -20,14 +21,21 @@ using Record = ModelElement::Impl;
     reportException(messages::NoSuchProperty(index, record.getMetaClass()->getQualifiedName()));
 }
 
-/// Takes `element` out of the first of the collections that `matches`.
+/// Takes every occurrence of `element` out of each collection that `matches`.
 template <class Predicate>
-void removeFromCollection(const std::vector<AbstractOwnedCollection*>& collections, Record& element,
-                          Predicate matches) {
-    for (AbstractOwnedCollection* candidate : collections)
-        if (auto* collection = dynamic_cast<ReferenceCollection*>(candidate);
-            collection && matches(*collection))
-            return collection->basicRemove(ModelElement(&element));
+void removeFromCollections(const std::vector<AbstractOwnedCollection*>& collections,
+                           const ModelElement& element, Predicate matches) {
+    for (AbstractOwnedCollection* candidate : collections) {
+        auto* collection = dynamic_cast<ReferenceCollection*>(candidate);
+        if (!collection || !matches(*collection))
+            continue;
+        for (auto held = std::ranges::count(collection->getAllValuesAndProxies(), element); held > 0; --held)
+            collection->basicRemove(element);
+    }
+}
+
+ModelElement storedIn(const Record& record, const meta::Property& property) {
+    return record.getPropertyValue(property, ReflectionTag::IN_MEMORY_ONLY).getValue<ModelElement>();
 }
 
 } // namespace
@@ -145,16 +153,29 @@ Transaction ModelElement::Impl::beginChange() const {
 void ModelElement::Impl::notifyModifying(std::size_t index) {
     Model::Impl& model = liveModel();
     if (joined_)
-        model.journal_.saveValue(*this, index);
+        model.journal_.saveValue(*this, index, true);
     if (model.observer_)
         model.observer_->modifying(*this, index);
     if (joined_)
         model.journal_.countChange();
 }
 
-void ModelElement::Impl::notifyResolving(std::size_t index, const Impl& resolved) {
-    if (resolved.createdInTransaction_ && sharesModelWith(resolved) && joined_ && isValid())
-        liveModel().journal_.saveValue(*this, index);
+bool ModelElement::Impl::acceptResolved(const meta::Property& property, Impl& resolved) {
+    if (!isValid())
+        return false;
+    Model::Impl& model = liveModel();
+    const bool adopts = property->isComposite() && resolved.container_ != this;
+    if (adopts &&
+        (!sharesModelWith(resolved) || resolved.container_ || isWithin(resolved) || model.isFrozen()))
+        return false;
+    if (joined_)
+        model.journal_.saveValue(*this, property->getIndex(), false);
+    if (adopts) {
+        Transaction silent = model.beginTransaction(true);
+        resolved.basicSetContainer(this, property, NO_INDEX);
+        silent.commit();
+    }
+    return true;
 }
 
 void ModelElement::Impl::checkCompatibleModel(const Impl* target, const meta::Property& property) const {
@@ -233,7 +254,7 @@ void ModelElement::Impl::convertToProxy(ksboost::optional<ProxyId> id) {
     Transaction transaction = beginChange();
     internal::Journal& journal = liveModel().journal_;
     for (const meta::Property& property : getMetaClass()->getProperties())
-        journal.saveValue(*this, property->getIndex());
+        journal.saveValue(*this, property->getIndex(), true);
     extras().proxyId = std::move(id);
     journal.makeProxy(*this);
     convertReferencesToProxies(false, extras_->proxyId);
@@ -260,22 +281,29 @@ std::vector<ModelElement> ModelElement::Impl::elementsOf(const internal::ListNod
     return elements;
 }
 
+bool ModelElement::Impl::isWithin(const Impl& other) const noexcept {
+    const Impl* ancestor = this;
+    while (ancestor && ancestor != &other)
+        ancestor = ancestor->container_;
+    return ancestor != nullptr;
+}
+
 void ModelElement::Impl::requireNotWithin(const Impl& child) const {
-    for (const Impl* ancestor = this; ancestor; ancestor = ancestor->container_)
-        if (ancestor == &child)
-            reportException(messages::CannotContainAncestor(getMetaClass()->getQualifiedName()));
+    if (isWithin(child))
+        reportException(messages::CannotContainAncestor(getMetaClass()->getQualifiedName()));
 }
 
 void ModelElement::Impl::leaveContainingProperty() {
     if (!container_ || !containingProperty_)
         return;
-    if (container_->getMetaClass()->hasProperty(containingProperty_))
-        container_->inverseRemove(ModelElement(this), containingProperty_);
-    else if (container_->extras_)
-        removeFromCollection(container_->extras_->collections, *this,
-                             [&](const ReferenceCollection& collection) {
-                                 return collection.getCollectionProperty() == containingProperty_;
-                             });
+    const ModelElement self(this);
+    if (container_->extras_)
+        removeFromCollections(container_->extras_->collections, self, [&](const auto& collection) {
+            return collection.getCollectionProperty() == containingProperty_;
+        });
+    if (container_->getMetaClass()->hasProperty(containingProperty_) &&
+        storedIn(*container_, containingProperty_) == self)
+        container_->inverseRemove(self, containingProperty_);
 }
 
 void ModelElement::Impl::_setContainedByThis(Impl* child, const meta::Property& property) {
@@ -312,14 +340,12 @@ void ModelElement::Impl::_inverseAddThis(Impl* other, const meta::Property& oppo
     if (!other || other->isProxy())
         return;
     Transaction transaction = beginChange();
-    const auto former =
-        other->getPropertyValue(opposite, ReflectionTag::IN_MEMORY_ONLY).getValue<ModelElement>();
+    const ModelElement former = storedIn(*other, opposite);
     other->inverseAdd(ModelElement(this), opposite);
     if (!keepFormer && former && former.get() != this && former->extras_)
-        removeFromCollection(former->extras_->collections, *other,
-                             [&](const ReferenceCollection& collection) {
-                                 return collection.getOppositeProperty() == opposite;
-                             });
+        removeFromCollections(former->extras_->collections, ModelElement(other), [&](const auto& collection) {
+            return collection.getOppositeProperty() == opposite;
+        });
     transaction.commit();
 }
 
@@ -338,11 +364,14 @@ Record::Changes::Changes(const ksboost::uuids::uuid& id, Model model, meta::Clas
 
 Record::Changes::~Changes() = default;
 
-void Record::Changes::setChanged(std::size_t index, bool changed) {
+std::uint64_t Record::Changes::bitOf(std::size_t index) const {
     if (index == 0 || index > propertyCount_)
         reportException(messages::NoSuchProperty(index, type_->getQualifiedName()));
-    const std::uint64_t bit = std::uint64_t{1} << index;
-    mask_ = changed ? mask_ | bit : mask_ & ~bit;
+    return std::uint64_t{1} << index;
+}
+
+void Record::Changes::setChanged(std::size_t index, bool changed) {
+    mask_ = changed ? mask_ | bitOf(index) : mask_ & ~bitOf(index);
 }
 
 void Record::Storage::setOldContainer(const ModelElement& container, const meta::Property& property) {
@@ -357,7 +386,9 @@ void Record::Storage::revertUnchanged(Record* current) {
 }
 
 Value Record::Storage::getOldValue(const meta::Property& property, const ReflectionTag& tag) const {
-    const ModelElement element = getModel() ? getModel()->findElement(identifier()) : ModelElement();
+    const ModelElement element =
+        getModel() ? getModel()->findElement(identifier(), FindElementBehavior::IncludeProxies)
+                   : ModelElement();
     if (!element)
         reportException(messages::CannotModifyDestroyed(getMetaClass()->getQualifiedName()));
     return element->getPropertyValue(property, tag);

@@ -137,9 +137,9 @@ public:
     Transaction beginChange() const;
     /// To be called before a property changes: saves its old value and tells the observer.
     void notifyModifying(std::size_t index);
-    /// To be called before a proxy is silently replaced by `resolved`. If a roll-back would take that
-    /// element away again, it brings the proxy back too.
-    void notifyResolving(std::size_t index, const Impl& resolved);
+    /// To be called before a property's proxy is silently replaced by `resolved`; says whether it may be.
+    /// A containment adopts the element, and refuses one that is in another model or another container.
+    [[nodiscard]] bool acceptResolved(const meta::Property& property, Impl& resolved);
 
     /// Raises unless `target`, which may be null, may become this element's value of the property.
     void checkCompatibleModel(const Impl* target, const meta::Property& property) const;
@@ -196,6 +196,7 @@ private:
     [[noreturn]] void raiseUnmodifiable() const;
     Model::Impl& liveModel() const;
     Extras& extras();
+    bool isWithin(const Impl& other) const noexcept;
     void requireNotWithin(const Impl& child) const;
     void leaveContainingProperty();
 
@@ -233,11 +234,15 @@ public:
     void setChanged(std::size_t index, bool changed);
 
 private:
+    friend class internal::Journal;
+    std::uint64_t bitOf(std::size_t index) const;
+
     ksboost::uuids::uuid id_;
     Model model_;
     meta::Class type_;
     std::size_t propertyCount_;
     std::uint64_t mask_ = 0;
+    std::uint64_t savedMask_ = 0; ///< what a roll-back restores, whether or not it counts as changed
 };
 
 /// A change record that also keeps the old values, in its subclasses.

@@ -2,6 +2,7 @@
 
 #include "platform/model/Value.hpp"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,16 +11,21 @@ namespace qz::zero {
 /// Holds the values of one multi-valued property. It belongs to whoever called its factory and does
 /// not keep its owner element alive: once that record is freed, it is a collection without an owner.
 ///
-/// Its contents are no part of the owner's snapshot, so a roll-back leaves them as they are.
+/// Its first change inside a transaction copies its contents, for a roll-back to restore. A change outside
+/// any transaction is spared that cost, and stays if it fails after the contents were changed.
 class AbstractOwnedCollection {
 public:
     /// The bracket around a change: a transaction on the owner's model, if there is an owner.
     class [[nodiscard]] Operation {
     public:
-        explicit Operation(const AbstractOwnedCollection& collection);
+        explicit Operation(AbstractOwnedCollection& collection);
+        Operation(const Operation&) = delete;
+        ~Operation();
         void commit();
 
     private:
+        AbstractOwnedCollection& collection_;
+        bool wasStandingAlone_;
         std::optional<Transaction> transaction_;
     };
 
@@ -40,6 +46,12 @@ public:
 protected:
     AbstractOwnedCollection(const ModelElement& owner, const meta::Property& property);
 
+    /// To be called before a silent change, so that a roll-back takes it back too. `modifying` does.
+    void keepForRollback() const;
+    virtual void saveContents() = 0;
+    /// Drops what `saveContents` kept, after putting it back if `restore` is set.
+    virtual void settleContents(bool restore) noexcept = 0;
+
     /// Runs `body` as one announced change in a bracket of its own.
     template <class Body>
     void change(Body body) {
@@ -59,10 +71,32 @@ protected:
 
 private:
     friend class ModelElement::Impl;
+    friend class internal::Journal;
     [[noreturn]] void raiseIncompatible() const;
 
     ModelElement::Impl* owner_;
     meta::Property property_;
+    internal::Journal* savedIn_ = nullptr;
+    bool standsAlone_ = false; ///< the outermost transaction is a bracket of this collection
+};
+
+/// Adds a container of values to a collection, and its copy for a roll-back.
+template <class Base, class Container>
+class WithContents : public Base {
+protected:
+    using Base::Base;
+
+    void saveContents() override { saved_ = std::make_unique<Container>(values_); }
+    void settleContents(bool restore) noexcept override {
+        if (restore)
+            values_.swap(*saved_);
+        saved_.reset();
+    }
+
+    mutable Container values_; // reading may resolve a proxy in place
+
+private:
+    std::unique_ptr<Container> saved_;
 };
 
 class GenericPrimitiveInterface {

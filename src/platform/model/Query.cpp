@@ -3,6 +3,16 @@
 #include <algorithm>
 
 namespace qz::zero {
+namespace {
+
+void collect(const std::vector<ModelElement>& elements, std::vector<ModelElement>& all) {
+    for (const ModelElement& element : elements) {
+        all.push_back(element);
+        collect(element->getContents(), all);
+    }
+}
+
+} // namespace
 
 ModelElement::Constrainables::Constrainables(query::AbstractQuery& query, const meta::Class& type,
                                              query::SearchClassMatchMode mode)
@@ -14,18 +24,13 @@ ModelElement::Constrainables::Constrainables(query::AbstractQuery& query, const 
 }
 
 std::vector<ModelElement> query::Query::find() const {
+    // All candidates first: testing one may resolve a proxy, which moves its element into a container.
     std::vector<ModelElement> found;
-    search(model_->getTopLevelElements(), found);
+    collect(model_->getTopLevelElements(), found);
+    std::erase_if(found, [&](const ModelElement& element) {
+        return !std::ranges::all_of(constraints_, [&](const Constraint& meets) { return meets(element); });
+    });
     return found;
-}
-
-void query::Query::search(const std::vector<ModelElement>& candidates,
-                          std::vector<ModelElement>& found) const {
-    for (const ModelElement& element : candidates) {
-        if (std::ranges::all_of(constraints_, [&](const Constraint& meets) { return meets(element); }))
-            found.push_back(element);
-        search(element->getContents(), found);
-    }
 }
 
 } // namespace qz::zero

@@ -41,8 +41,6 @@ public:
     std::vector<ModelElement> find() const;
 
 private:
-    void search(const std::vector<ModelElement>& candidates, std::vector<ModelElement>& found) const;
-
     Model model_;
 };
 

@@ -16,11 +16,12 @@ class Journal;
 ///
 /// Transactions nest, and only the outermost decides. Abandoning that one puts the model back as it
 /// was and cannot fail. An inner one that is abandoned after it changed something makes the
-/// outermost commit roll back and raise `TransactionAbandoned`.
+/// outermost commit roll back and raise `TransactionAbandoned`. So does one that ends while an inner
+/// one is still open, and its own commit raises as well.
 class [[nodiscard]] Transaction {
 public:
     Transaction(Transaction&& other) noexcept
-        : journal_(std::exchange(other.journal_, nullptr)), changesAtStart_(other.changesAtStart_) {}
+        : journal_(std::exchange(other.journal_, nullptr)), start_(other.start_) {}
     Transaction& operator=(Transaction&&) = delete;
     ~Transaction() {
         if (journal_)
@@ -33,14 +34,20 @@ public:
 
 private:
     friend class internal::Journal;
-    Transaction(internal::Journal& journal, std::uint64_t changesAtStart) noexcept
-        : journal_(&journal), changesAtStart_(changesAtStart) {}
+
+    /// Where the journal stood when this transaction began.
+    struct Start {
+        std::size_t depth;
+        std::uint64_t changes;
+    };
+
+    Transaction(internal::Journal& journal, Start start) noexcept : journal_(&journal), start_(start) {}
 
     void finish(const Value* note);
     void abandon() noexcept;
 
     internal::Journal* journal_;
-    std::uint64_t changesAtStart_;
+    Start start_;
 };
 
 } // namespace qz::zero

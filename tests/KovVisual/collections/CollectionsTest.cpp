@@ -72,7 +72,17 @@ TEST_P(RandomRun, AgreesWithAPlainVector) {
             sequence->setBloomFilter(std::make_unique<qz::zero::SaturatedBloomFilter>());
     }
 
+    std::optional<Transaction> open;
+    std::vector<ModelElement> atStart[2];
     for (int step = 0; step < 1500; ++step) {
+        // Some stretches run in a transaction that is then abandoned.
+        if (step % 30 == 0) {
+            open.emplace(model->beginTransaction());
+            atStart[0] = sides[0].expected, atStart[1] = sides[1].expected;
+        } else if (step % 30 == 10) {
+            open.reset();
+            sides[0].expected = atStart[0], sides[1].expected = atStart[1];
+        }
         const int which = random() % 2;
         const auto& collection = sides[which].collection;
         auto& expected = sides[which].expected;
@@ -163,6 +173,8 @@ TEST_F(Collections, BadInputChangesAndAnnouncesNothing) {
     EXPECT_THROW(generic(*sequence).genericRemoveAt(1), std::out_of_range);
     EXPECT_THROW(generic(*sequence).genericEnsureAt(a, 1), std::out_of_range);
     EXPECT_THROW(sequence->replaceProxy(b, 1), std::out_of_range);
+    EXPECT_THROW(set->erase(set->end(), set->begin()), std::out_of_range);
+    EXPECT_THROW(make<Set>({}, {a})->erase(set->begin()), std::out_of_range);
     EXPECT_THAT(sequence->getAllValuesAndProxies(), ElementsAre(a));
     EXPECT_THAT(notices.take(), IsEmpty());
 
@@ -182,6 +194,34 @@ TEST_F(Collections, CopyingTakesProxiesAlongAndKeepsItsOwnContents) {
     };
     check(make<Sequence>({}, {a, p}), make<Sequence>({}, {c}));
     check(make<Set>({}, {a, p}), make<Set>({}, {c}));
+}
+
+TEST_F(Collections, ARollBackRestoresProxiesAndForgetsDeletedCollections) {
+    const Visualization toA = proxy(a);
+    const auto sequence = make<Sequence>({}, {toA});
+    const auto set = make<Set>({}, {toA});
+    {
+        const Transaction abandoned = model->beginTransaction();
+        sequence->resolveAll();
+        set->resolveAll();
+        make<Set>({}, {b});
+    }
+    EXPECT_THAT(sequence->getAllValuesAndProxies(), ElementsAre(toA));
+    EXPECT_THAT(set->getAllValuesAndProxies(), ElementsAre(toA));
+}
+
+TEST_F(Collections, AnAdoptedChildLeavesEveryPlaceThatHeldIt) {
+    const SubPlot plot = SubPlot::create(model);
+    const auto twice =
+        ManyOf{.unique = false, .containment = true}.make<Sequence>(Visualization::metaClass(), plot);
+    Sequence unused(plot, property<SubPlot>(u"visual")), beside(plot, property<SubPlot>(u"visual"));
+    plot->setVisual(a);
+    beside.add(b);
+    twice->add(c);
+    twice->add(c);
+    make<Set>({.containment = true}, {b, c});
+    EXPECT_TRUE(beside.empty() && twice->empty());
+    EXPECT_EQ(plot->getVisual(), a);
 }
 
 TEST_F(Collections, ASequenceResolvesInPlaceAndSilently) {

@@ -91,9 +91,30 @@ TEST_F(Links, ReadingResolvesAProxySilently) {
     visual->setGlobalSettings(settings); // resolves first, and then finds nothing to change
     EXPECT_EQ(stored(), settings);
     EXPECT_THAT(notices.take(), IsEmpty());
+}
 
-    plot->setVisual(proxyOf<Visualization>(model, visual));
+TEST_F(Links, AContainedProxyAdoptsItsElementButTakesNobodysChild) {
+    const SubPlot second = SubPlot::create(model);
+    const auto proxy = proxyOf<Visualization>(model, visual);
+    plot->setVisual(proxy);
+    const std::string before = dump(model);
+    {
+        const Transaction abandoned = model->beginTransaction();
+        plot->getVisual();
+    }
+    EXPECT_EQ(dump(model), before);
+    notices.take();
     EXPECT_EQ(plot->getVisual(), visual);
+    EXPECT_EQ(visual->getContainer(), plot);
+    EXPECT_THAT(notices.take(), IsEmpty());
+
+    for (const TY& taken : {visual, TY::create(other)}) {
+        const Transaction abandoned = model->beginTransaction();
+        second->setVisual(proxyOf<Visualization>(model, taken));
+        EXPECT_TRUE(second->getVisual()->isProxy());
+        second->destroy();
+        EXPECT_TRUE(taken);
+    }
 }
 
 TEST_F(Links, AProxyOfAnotherClassOrOfNothingStaysUnresolved) {
@@ -113,6 +134,18 @@ TEST_F(Links, AProxyComesBackWhenItsElementIsRolledBack) {
         EXPECT_EQ(visual->getGlobalSettings(), recreated);
     }
     EXPECT_EQ(stored(), proxy);
+
+    // Another model's roll-back could not bring it back, so there it waits for the commit.
+    Transaction elsewhere = other->beginTransaction();
+    const auto foreign = GlobalTYSettings::create(other);
+    storeProxyOf(foreign);
+    EXPECT_TRUE(visual->getGlobalSettings()->isProxy());
+    elsewhere.commit();
+
+    Transaction reading = model->beginTransaction();
+    EXPECT_EQ(visual->getGlobalSettings(), foreign);
+    notices.onCommit = [](const qz::zero::ChangeSet& changes) { EXPECT_THAT(changes.modified, IsEmpty()); };
+    reading.commit();
 }
 
 TEST_F(Links, OverwritingAProxyKeepsItUntilTheChangeIsAnnounced) {

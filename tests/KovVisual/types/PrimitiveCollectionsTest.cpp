@@ -90,6 +90,17 @@ TEST_F(PrimitiveCollections, ASequenceAnnouncesOnlyWhatItDoes) {
     }
 }
 
+TEST_F(PrimitiveCollections, ARollBackRestoresTheContents) {
+    const auto sequence = filled<Sequence>({});
+    {
+        const Transaction abandoned = model->beginTransaction();
+        sequence->clear();
+        sequence->genericAdd(number(4));
+    }
+    notices.take();
+    EXPECT_EQ(state(*sequence), "201");
+}
+
 TEST_F(PrimitiveCollections, PositionsAndEquality) {
     const auto sequence = filled<Sequence>({});
     EXPECT_EQ(sequence->insert(sequence->begin(), TrendType::LOGARITHMIC).index(), 2u);

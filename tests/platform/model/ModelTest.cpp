@@ -96,6 +96,16 @@ TEST_F(Models, OnlyTheOutermostCommitDecides) {
     EXPECT_RAISES("TransactionEnded", outer.commit());
 }
 
+TEST_F(Models, ACommitAheadOfAnInnerTransactionDoesNotPassForSuccess) {
+    const SubPlot plot = SubPlot::create(model);
+    Transaction outer = model->beginTransaction();
+    plot->setPlotID(7);
+    Transaction inner = model->beginTransaction();
+    EXPECT_RAISES("TransactionOutOfOrder", outer.commit());
+    EXPECT_RAISES("TransactionAbandoned", inner.commit());
+    EXPECT_EQ(plot->getPlotID(), 0);
+}
+
 TEST_F(Models, ARefusedChangeCostsTheOuterTransactionNothing) {
     const Model other = Model::create();
     const SubPlot plot = SubPlot::create(model);
@@ -108,9 +118,10 @@ TEST_F(Models, ARefusedChangeCostsTheOuterTransactionNothing) {
     builder.setOrAdd(property<TY>(u"globalSettings"), sampleValue(GlobalTYSettings::metaClass(), other));
     EXPECT_RAISES("CannotCreateCrossModelAssociation", builder.create());
 
-    // A handle taken and dropped inside the constructor, which then throws.
+    // A handle taken and dropped during construction, which then fails.
     notices.onNotice = [](const std::string&, ModelElement::Impl* element) {
-        EXPECT_TRUE(ModelElement(element));
+        EXPECT_EQ(elementCast<TY>(ModelElement(element)).get() != nullptr,
+                  typeid(*element) == typeid(TY::Impl));
         throw std::runtime_error("refused");
     };
     EXPECT_THROW(TY::create(model), std::runtime_error);
