@@ -2,6 +2,11 @@
 
 #include "platform/foundation/MessageCatalog.hpp"
 
+namespace record_playback::params {
+/// The one key that several enumerations use for "nothing".
+using None = resource_core::Message<"record_playback:params", "None", 0>;
+} // namespace record_playback::params
+
 namespace KovVisual::detail {
 
 /// The record block's text for a key, in the global locale. Never cached: the locale may change.

@@ -6,6 +6,8 @@
 namespace KovVisual {
 namespace {
 
+using record_playback::params::None;
+
 /// The catalogue keys of one enumeration. The writer takes a value's first row, the reader a text's.
 template <class E, std::size_t N>
 struct Texts {
@@ -51,7 +53,7 @@ constexpr Texts<TickPosition, 3> tickPositions{TickPosition::OUTSIDE, {
     {TickPosition::HIDE, "TickHide"},
 }};
 constexpr Texts<GridDisplay, 6> gridDisplays{GridDisplay::GRID_SHOW, {
-    {GridDisplay::GRID_HIDE, "None"},
+    {GridDisplay::GRID_HIDE, None::keyText},
     {GridDisplay::GRID_SHOW, "All"},
     {GridDisplay::GRID_HIDE, "Off"}, // XY plots write from here on
     {GridDisplay::GRID_SHOW, "On"},
@@ -60,7 +62,7 @@ constexpr Texts<GridDisplay, 6> gridDisplays{GridDisplay::GRID_SHOW, {
 }};
 constexpr std::size_t firstXYGridRow = 2;
 constexpr Texts<TickLabelsDisplay, 4> tickLabels{TickLabelsDisplay::NONE, {
-    {TickLabelsDisplay::NONE, "None"},
+    {TickLabelsDisplay::NONE, None::keyText},
     {TickLabelsDisplay::ALL, "All"},
     {TickLabelsDisplay::T_AXIS, "TimeAxis"},
     {TickLabelsDisplay::Y_AXIS, "YAxis"},
@@ -70,7 +72,7 @@ constexpr Texts<LegendPosition, 5> legendPositions{LegendPosition::TOP, {
     {LegendPosition::RIGHT, "LegendOutsideRight"},
     {LegendPosition::INSIDE_TOP, "LegendInsideLeft"},
     {LegendPosition::INSIDE_RIGHT, "LegendInsideRight"},
-    {LegendPosition::LEGEND_HIDE, "None"},
+    {LegendPosition::LEGEND_HIDE, None::keyText},
 }};
 constexpr Texts<TrendType, 5> trendTypes{TrendType::LINEAR, {
     {TrendType::LINEAR, "TrendLineLinear"},

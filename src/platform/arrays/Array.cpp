@@ -27,6 +27,11 @@ const zvArray& required(const zvArray* array) {
     return *array;
 }
 
+template <class Char>
+const Char* requiredText(const Char* text) {
+    return text ? text : throw std::invalid_argument("Expected a text but got nothing.");
+}
+
 struct Copy {
     template <class T>
     T operator()(const T& plain) const {
@@ -129,6 +134,10 @@ std::u16string get_ustring(const zvArray* array) {
     return {units.begin(), units.end()};
 }
 
+const Record& recordAt(const zvArray* array, std::size_t index) {
+    return elements<Record>(array, std::max(index, index + 1))[index]; // the sum may wrap
+}
+
 std::string describe(const zvArray* array) {
     if (!array)
         return "nothing";
@@ -199,11 +208,11 @@ zvArray* zvCreateString(const char* text) {
 }
 
 zvArray* zvCreateString_UTF8(const char* text) {
-    return matrix::create(text).release();
+    return matrix::create(requiredText(text)).release();
 }
 
 zvArray* zvCreateString_UTF16(const char16_t* text) {
-    return matrix::create(text).release();
+    return matrix::create(requiredText(text)).release();
 }
 
 char* zvArrayToString_UTF8(const zvArray* array) {
@@ -220,15 +229,15 @@ void zvFree(void* memory) noexcept {
 }
 
 zvArray* zvGetPropertyShared(const zvArray* object, std::size_t index, const char* name) {
-    const matrix::Record& fields = matrix::elements<matrix::Record>(object, index + 1)[index];
-    const auto found = findField(fields, name);
+    const matrix::Record& fields = matrix::recordAt(object, index);
+    const auto found = findField(fields, requiredText(name));
     return found == fields.end() ? nullptr : matrix::duplicate(found->second.get()).release();
 }
 
 void zvSetProperty(zvArray* object, std::size_t index, const char* name, ArrayPtr value) {
-    matrix::Record& fields = matrix::mutableElements<matrix::Record>(object, index + 1)[index];
+    auto& fields = const_cast<matrix::Record&>(matrix::recordAt(object, index));
     required(value.get());
-    if (const auto found = findField(fields, name); found != fields.end())
+    if (const auto found = findField(fields, requiredText(name)); found != fields.end())
         found->second = std::move(value);
     else
         fields.emplace_back(name, std::move(value));

@@ -131,6 +131,9 @@ std::span<T> mutableElements(zvArray* array, std::size_t atLeast = 0) {
     return std::get<std::vector<T>>(array->data());
 }
 
+/// One element of a struct array.
+const Record& recordAt(const zvArray* array, std::size_t index);
+
 } // namespace matrix
 
 zvClassID zvGetClassID(const zvArray* array);

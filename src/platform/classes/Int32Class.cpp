@@ -32,7 +32,10 @@ public:
         requireInputs(className, 1, inputCount);
         matrix::ArrayPtr numbers = toInt32Array(inputs[0].array());
         zvArray& object = *outputs[0].array();
-        object.data() = matrix::Objects{object.className(), {}, std::move(numbers)};
+        if (object.className() == className)
+            object.data() = std::move(numbers->data());
+        else
+            object.data() = matrix::Objects{object.className(), {}, std::move(numbers)};
     }
 };
 

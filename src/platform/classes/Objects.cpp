@@ -97,20 +97,26 @@ zvArray* BindingRegistry::announceWithoutStoring(const void* value, COSName clas
     return makeObjectArray(className, {object}).release();
 }
 
-void BindingRegistry::announceForConstructor(void* native, COSName className, zvArray* array, bool store) {
+bool BindingRegistry::announceForConstructor(void* native, COSName className, zvArray* array, bool store) {
     const COSInterfacePtr object = cosiGetArrayElement(array, 0);
     if (!object || !native || (object->native_ && (store || object->native_ != native)))
         zvErrMsgId(errors::key_InvalidHandle());
     COSClass& hostClass = COSClass::requireClass(className);
+    auto& objects = std::get<matrix::Objects>(array->data());
+    objects.className = className.view();
     if (store) {
         auto& bindings = foundation::processWide<Bindings>();
         const std::lock_guard lock(bindings.mutex);
         Bindings::Entry& entry = bindings.byNative[native];
+        if (COSInterfacePtr bound = entry.object.lock()) {
+            objects.elements[0] = std::move(bound);
+            return false;
+        }
         entry = {object, entry.count + 1};
     }
     object->class_ = &hostClass;
     object->native_ = native;
-    std::get<matrix::Objects>(array->data()).className = className.view();
+    return true;
 }
 
 bool BindingRegistry::remove(void* native) noexcept {

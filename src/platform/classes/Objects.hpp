@@ -49,8 +49,9 @@ public:
     static zvArray* announce(void* native, COSName className, bool& isNew);
     /// A new array holding a value object with its own copy of `value`.
     static zvArray* announceWithoutStoring(const void* value, COSName className, Copier copier);
-    /// Binds the object under construction. With `store` the binding is kept, as by `announce`.
-    static void announceForConstructor(void* native, COSName className, zvArray* object, bool store);
+    /// Binds the object under construction. With `store` the binding is kept, as by `announce`, and if the
+    /// native object has a host object already, that one takes its place. Says whether a binding was made.
+    static bool announceForConstructor(void* native, COSName className, zvArray* object, bool store);
     /// Ends one binding and says whether there was one.
     static bool remove(void* native) noexcept;
 };

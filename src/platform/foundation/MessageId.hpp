@@ -55,6 +55,8 @@ struct Literal {
 template <Literal Catalog, Literal Key, std::uint32_t Count>
 class Message : public BaseMsgID {
 public:
+    static constexpr std::string_view keyText = Key.view();
+
     template <class... Arguments>
     explicit(Count > 0) Message(const Arguments&... arguments)
         : BaseMsgID(Catalog.view(), Key.view(), Count) {

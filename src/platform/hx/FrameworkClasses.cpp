@@ -49,9 +49,9 @@ zvArray* toHostObject(const Handle& handle, const meta::Class& declared) {
 }
 
 void bindConstructed(const ModelElement& element, zvArray* object) {
-    BindingRegistry::announceForConstructor(element.Handle::get(), hostNameOf(element->getMetaClass()),
-                                            object, true);
-    element.addRef();
+    ElementImpl* record = element.get();
+    if (BindingRegistry::announceForConstructor(record, hostNameOf(element->getMetaClass()), object, true))
+        record->addRef();
 }
 
 ElementImpl* recordBehind(const kelos::COSInterface* object, const meta::Class& type) {

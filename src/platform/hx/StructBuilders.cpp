@@ -33,7 +33,12 @@ Value toValue(const zvArray* array, const meta::Type& type) {
     const auto marshaler = EmptyParentPackage::Registrar::getTypeMarshaler(type);
     if (!marshaler)
         reportException(qz0::messages::NoSuchType(type->getQualifiedName()));
-    return marshaler->fromZvArray(array);
+    // As in an assignment: of several values the first counts, and no value is an enumeration's 0.
+    const Value value = marshaler->fromZvArray(array);
+    if (value.getKind() == ValueFlags::Sequence)
+        return value.extract().at(0);
+    const bool isZero = value.getKind() == ValueFlags::Optional && internal::isEnumType(type);
+    return isZero ? Value(type, ValueFlags::Single) : value;
 }
 
 } // namespace
@@ -41,7 +46,7 @@ Value toValue(const zvArray* array, const meta::Type& type) {
 std::unique_ptr<ModelElement::Builder> createBuilderFromStruct(const zvArray* structs, std::size_t index,
                                                                const Model& model, const meta::Class& type) {
     auto builder = type->instantiateBuilder(model);
-    for (const auto& [name, field] : matrix::elements<matrix::Record>(structs, index + 1)[index]) {
+    for (const auto& [name, field] : matrix::recordAt(structs, index)) {
         const meta::Property property = type->getProperty(fl::i18n::printable(name));
         if (!property)
             reportException(qz0::messages::NoSuchProperty(name, type->getQualifiedName()));

@@ -9,7 +9,7 @@ namespace {
 
 struct Warnings {
     std::mutex mutex;
-    kvsvWarningHandler handler;
+    std::shared_ptr<kvsvWarningHandler> handler; ///< shared, so that it runs without the lock
 };
 
 void report(kvsvDiagnostic diagnostic, double blockHandle) {
@@ -17,10 +17,10 @@ void report(kvsvDiagnostic diagnostic, double blockHandle) {
         return;
     auto& warnings = foundation::processWide<Warnings>();
     std::unique_lock lock(warnings.mutex);
-    const kvsvWarningHandler handler = warnings.handler;
+    const auto handler = warnings.handler;
     lock.unlock();
-    if (handler)
-        handler(diagnostic->message, blockHandle);
+    if (handler && *handler)
+        (*handler)(diagnostic->message, blockHandle);
     else
         std::fprintf(stderr, "Warning: %s\n", diagnostic->message.c_str());
 }
@@ -46,9 +46,10 @@ void kvsvReportAsWarning(kvsvDiagnostic& diagnostic) {
 }
 
 void kvsvSetWarningHandler(kvsvWarningHandler handler) {
+    auto shared = std::make_shared<kvsvWarningHandler>(std::move(handler));
     auto& warnings = foundation::processWide<Warnings>();
     const std::lock_guard lock(warnings.mutex);
-    warnings.handler = std::move(handler);
+    warnings.handler.swap(shared);
 }
 
 KVBlock::~KVBlock() = default;

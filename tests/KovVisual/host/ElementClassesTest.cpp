@@ -171,7 +171,8 @@ TEST_F(HostElements, CallFormsOfTheConstructorAndOfTheChildCreators) {
 TEST_F(HostElements, AStructMayNestChildrenAndNameLiterals) {
     const ArrayPtr line = script::construct(
         "KovVisual.Sparkline", hostModel,
-        record("localSettings", record("tickPos", create("HIDE"), "minHeight", scalar(3.0))));
+        record("localSettings", record("tickPos", cell({"HIDE", "INSIDE"}), "markers", matrix::row({}),
+                                       "minHeight", script::construct("int32", scalar(3.0)))));
     const SparklineSettings first = elementFromHostArray<Sparkline>(line.get())->getLocalSettings();
     EXPECT_EQ(first.getTickPos(), TickPosition::HIDE);
     EXPECT_EQ(first.getMinHeight(), 3);
@@ -258,6 +259,13 @@ TEST_F(HostElements, AnElementHasOneHostObjectWhichHoldsOneReference) {
         EXPECT_EQ(visual->useCount(), unbound + 1);
     }
     EXPECT_EQ(visual->useCount(), unbound);
+
+    ArrayPtr early;
+    notices.onNotice = [&](const std::string&, ModelElement::Impl* element) {
+        if (element)
+            early = script::wrap(ModelElement(element));
+    };
+    EXPECT_TRUE(same(script::construct("KovVisual.SubPlot", hostModel), early));
 }
 
 TEST_F(HostElements, ObjectsSurviveAnotherInitialisationInTheAlternativeMode) {

@@ -101,6 +101,12 @@ TEST_F(HostCalls, EachFunctionSucceedsFailsAndThrows) {
     }
 }
 
+TEST_F(HostCalls, AFunctionKeepsItsStateBetweenCalls) {
+    define("count", [calls = 0](Inputs) mutable { return matrix::scalar(++calls); });
+    Util::getDefaultPreferences(registered[0]);
+    EXPECT_EQ(dump(Util::getDefaultPreferences(registered[0])), dump(matrix::scalar(2)));
+}
+
 TEST_F(HostCalls, ABlockWithoutAHandleIsPassedOver) {
     const KVRootBlock none(0), strange(NaN);
     EXPECT_FALSE(XYPreferences::getXYPrefLocalSettingsAsZvArray(&none));

@@ -12,7 +12,9 @@ TEST(Arrays, AccessIsChecked) {
     EXPECT_THROW(matrix::get_ustring(numbers.get()), std::invalid_argument);
     EXPECT_THROW(zvIsEmpty(nullptr), std::invalid_argument);
     EXPECT_THROW(zvSetProperty(numbers.get(), 0, "a", zvCreateDoubleScalar(1)), std::invalid_argument);
-    EXPECT_THROW(zvGetPropertyShared(matrix::record().get(), 1, "a"), std::invalid_argument);
+    for (const std::size_t index : {1ul, -1ul})
+        EXPECT_THROW(zvGetPropertyShared(matrix::record().get(), index, "a"), std::invalid_argument);
+    EXPECT_THROW(zvCreateString(nullptr), std::invalid_argument);
     EXPECT_EQ(matrix::describe(matrix::detail::do_create_numeric(2, 3, zvINT32_CLASS, zvREAL).get()),
               "a 2-by-3 int32 array");
 }
