@@ -22,7 +22,7 @@ function(kovvisual_add_library target name)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS *.hpp)
     target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR}/src FILES ${headers})
     # Registries keep pointers into both libraries for the life of the process, so neither may be unmapped.
-    target_link_options(${target} PRIVATE LINKER:-z,nodelete LINKER:-Bsymbolic-functions)
+    target_link_options(${target} PRIVATE LINKER:-z,nodelete LINKER:-Bsymbolic-functions LINKER:-O1)
     set_target_properties(${target} PROPERTIES
         EXPORT_NAME ${name}
         VERSION ${PROJECT_VERSION}

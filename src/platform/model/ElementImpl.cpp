@@ -1,7 +1,11 @@
 #include "platform/model/ElementImpl.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <random>
+#include <system_error>
 
 namespace qz::zero {
 
@@ -23,8 +27,10 @@ bool ElementImpl::tryAddRef() const noexcept {
 ksboost::uuids::uuid ElementImpl::generateNewUuid() {
     // Asking the system for every identifier would cost more than the rest of creating an element.
     thread_local std::mt19937_64 engine = [] {
-        std::random_device system;
-        std::seed_seq seed{system(), system(), system(), system(), system(), system(), system(), system()};
+        std::uint32_t entropy[8];
+        if (getentropy(entropy, sizeof entropy) != 0)
+            throw std::system_error(errno, std::generic_category(), "No random numbers for identifiers");
+        std::seed_seq seed(std::begin(entropy), std::end(entropy));
         return std::mt19937_64(seed);
     }();
 

@@ -355,14 +355,18 @@ bool ModelElement::Impl::_inverseContainsThis(const Impl* other, const meta::Pro
 
 // Change records
 
-Record::Changes::Changes(const ksboost::uuids::uuid& id, Model model, meta::Class type,
+Record::Changes::Changes(const ksboost::uuids::uuid& id, Model model, const meta::Class& type,
                          std::size_t propertyCount)
-    : id_(id), model_(std::move(model)), type_(std::move(type)), propertyCount_(propertyCount) {
+    : id_(id), model_(std::move(model)), type_(&*type), propertyCount_(propertyCount) {
     if (propertyCount >= 8 * sizeof mask_)
         throw std::length_error("A change record holds at most 63 properties.");
 }
 
 Record::Changes::~Changes() = default;
+
+meta::Class Record::Changes::getMetaClass() const noexcept {
+    return meta::Class(type_);
+}
 
 std::uint64_t Record::Changes::bitOf(std::size_t index) const {
     if (index == 0 || index > propertyCount_)

@@ -218,14 +218,15 @@ using ReflectionTag = ModelElement::Impl::ReflectionPrivateTag;
 /// Which properties of one element a transaction changed. Properties are numbered from 1.
 class ModelElement::Impl::Changes {
 public:
-    Changes(const ksboost::uuids::uuid& id, Model model, meta::Class type, std::size_t propertyCount);
+    /// Holds no reference to the class, which its package keeps: every thread would contend for that count.
+    Changes(const ksboost::uuids::uuid& id, Model model, const meta::Class& type, std::size_t propertyCount);
     Changes(const Changes&) = delete;
     Changes& operator=(const Changes&) = delete;
     virtual ~Changes();
 
     const ksboost::uuids::uuid& identifier() const noexcept { return id_; }
     const Model& getModel() const noexcept { return model_; }
-    const meta::Class& getMetaClass() const noexcept { return type_; }
+    meta::Class getMetaClass() const noexcept;
 
     bool isChanged(std::size_t index) const noexcept {
         return index <= propertyCount_ && (mask_ >> index & 1);
@@ -239,7 +240,7 @@ private:
 
     ksboost::uuids::uuid id_;
     Model model_;
-    meta::Class type_;
+    meta::Class::Impl* type_;
     std::size_t propertyCount_;
     std::uint64_t mask_ = 0;
     std::uint64_t savedMask_ = 0; ///< what a roll-back restores, whether or not it counts as changed
@@ -249,8 +250,8 @@ private:
 class ModelElement::Impl::Storage : public Changes {
 public:
     /// `bits` counts the unused bit 0 too.
-    Storage(const ksboost::uuids::uuid& id, Model model, meta::Class type, std::size_t bits)
-        : Changes(id, std::move(model), std::move(type), bits - 1) {}
+    Storage(const ksboost::uuids::uuid& id, Model model, const meta::Class& type, std::size_t bits)
+        : Changes(id, std::move(model), type, bits - 1) {}
 
     virtual void setOldContainer(const ModelElement& container, const meta::Property& property);
     /// Forgets the changes that came back to where they started.
