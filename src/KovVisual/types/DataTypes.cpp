@@ -2,6 +2,9 @@
 
 #include "platform/foundation/Hash.hpp"
 
+#include <cmath>
+#include <type_traits>
+
 namespace KovVisual {
 namespace {
 
@@ -17,11 +20,22 @@ bool equalFields(const D& a, const D& b) {
     return !anyOf(fieldsOf<D>, [&](const auto& field) { return field.get(a) != field.get(b); });
 }
 
+// -1, 0 or 1. A NaN sorts after every number and ties with another NaN: were it to leave the decision to
+// the next field, the order would not be transitive, and a set ordered by it would lose values.
+template <class T>
+int compareField(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(a) || std::isnan(b))
+            return std::isnan(a) - std::isnan(b);
+    }
+    return (b < a) - (a < b);
+}
+
 template <class D>
 int compareFields(const D& a, const D& b) {
     int order = 0;
     anyOf(fieldsOf<D>, [&](const auto& field) {
-        order = (field.get(b) < field.get(a)) - (field.get(a) < field.get(b));
+        order = compareField(field.get(a), field.get(b));
         return order != 0;
     });
     return order;

@@ -8,8 +8,9 @@
 
 // The datatypes are plain values that start all zero and whose setters chain.
 //
-// They compare field by field. A NaN field makes a value unequal even to itself, but leaves the order to
-// the next field: `compareWith` answers -1, 0 or 1, and 0 does not imply `==`.
+// They compare field by field. A NaN field makes a value unequal even to itself, while in the order it
+// sorts after every number and ties with another NaN: `compareWith` answers -1, 0 or 1, and 0 does not
+// imply `==`.
 
 #define KOVVISUAL_VALUE_SEMANTICS(D)                                                                         \
     D() = default;                                                                                           \

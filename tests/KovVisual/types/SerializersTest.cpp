@@ -116,9 +116,10 @@ TEST(DatatypeSerializers, RefuseWhatIsNotTheirs) {
 TEST(DatatypeSerializers, ASetKeepsTheFirstOfEquivalentValues) {
     const meta::Type& type = typeOf<AxisLimits>();
     const Value low = box(AxisLimits().setMinimum(1)), high = box(AxisLimits().setMinimum(2));
-    const std::vector values{high, low, box(AxisLimits().setMinimum(1).setMaximum(NaN))};
-    EXPECT_THAT(serializerOf(type).combineAsUnmanagedSetValue(type, values).extract(),
-                ElementsAre(low, high));
+    const std::vector values{high, low, box(AxisLimits().setMinimum(1).setMaximum(-0.0))};
+    const std::vector<Value> set = serializerOf(type).combineAsUnmanagedSetValue(type, values).extract();
+    EXPECT_THAT(set, ElementsAre(low, high));
+    EXPECT_FALSE(std::signbit(set[0].getValue<AxisLimits>().getMaximum()));
     EXPECT_EQ(serializerOf(type).combineAsUnmanagedSequenceValue(type, values).extract().size(), 3u);
 }
 

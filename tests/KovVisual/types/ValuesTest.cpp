@@ -32,6 +32,7 @@ TEST(DataTypes, TheFirstFieldThatDiffersDecidesTheOrder) {
         {line("a", -1, 9), line("a", 0, 0), -1, false},
         {line("a", 0, NaN), line("a", 0, NaN), 0, false},
         {line("a", 0, NaN, 1), line("a", 0, 5), 1, false},
+        {line("a", 0, NaN), line("a", 0, 5, 1), 1, false},
         {line("a", 0, 0, -1), line("a", 0, 0, 0), -1, false},
     };
     for (const auto& [a, b, order, equal] : cases) {
@@ -41,6 +42,26 @@ TEST(DataTypes, TheFirstFieldThatDiffersDecidesTheOrder) {
         EXPECT_EQ(a == b, equal);
         EXPECT_EQ(a != b, !equal);
     }
+}
+
+// Were a NaN to leave the order to the next field, (NaN, 1) < (1, 2) < (2, 0) < (NaN, 1), and a set
+// ordered so would be undefined.
+TEST(DataTypes, ANaNSortsAfterEveryNumber) {
+    const auto limits = [](double minimum, double maximum) {
+        return AxisLimits().setMinimum(minimum).setMaximum(maximum);
+    };
+    const std::vector values{limits(NaN, 1), limits(0, 2), limits(2, 0), limits(1, 1), limits(NaN, 1)};
+    std::set<AxisLimits> set(values.begin(), values.end());
+    EXPECT_EQ(set.erase(limits(1, 1)), 1u);
+    EXPECT_EQ(set.size(), 3u);
+
+    std::vector<Value> boxed;
+    std::ranges::transform(values, std::back_inserter(boxed), [](const auto& value) { return box(value); });
+    const meta::Type& type = typeOf<AxisLimits>();
+    std::vector<double> minimums;
+    for (const Value& value : serializerOf(type).combineAsUnmanagedSetValue(type, boxed).extract())
+        minimums.push_back(value.getValue<AxisLimits>().getMinimum());
+    EXPECT_THAT(minimums, ElementsAre(0, 1, 2, ::testing::IsNan()));
 }
 
 TEST(Boxing, AnEnumerationIsItsSignExtendedNumber) {
