@@ -51,29 +51,36 @@ const meta::DatatypeSerializer& serializerOf(const meta::Type& type) {
     return *meta::PropertySerializerRegistry::getInstance().getDatatypeSerializer(type);
 }
 
-Value sampleValue(const meta::Type& type, const Model& model) {
+Value sampleValue(const meta::Type& type, const Model& model, int variant) {
+    const std::string suffix = variant == 0 ? "" : " " + std::to_string(variant);
     if (type == Standard::booleanMeta)
         return Value::box(type, true);
     if (type == Standard::integerMeta)
-        return Value::box(type, -7);
+        return Value::box(type, -7 - variant);
     if (type == Standard::realMeta)
-        return Value::box(type, 2.5);
+        return Value::box(type, 2.5 + variant);
     if (type == Standard::stdstringMeta)
-        return Value::box(type, std::string("a colour with a long name, grün"));
+        return Value::box(type, "a colour with a long name, grün" + suffix);
     if (type == Standard::stringMeta)
-        return Value::box(type, std::u16string(u"a plot of \U0001D70B"));
+        return Value::box(type, u"a plot of \U0001D70B" + std::u16string(suffix.begin(), suffix.end()));
     if (const auto enumeration = elementCast<meta::Enum>(type)) {
-        unsigned long highest = 0;
+        std::vector<unsigned long> numbers; // highest first
         for (const auto& [name, literal] : enumeration->getLiterals())
-            highest = std::max<unsigned long>(highest, literal->getValue());
-        return Value(type, highest, ValueFlags::Single);
+            numbers.push_back(literal->getValue());
+        std::ranges::sort(numbers, std::greater());
+        return Value(type, numbers.at(variant % numbers.size()), ValueFlags::Single);
     }
     if (const auto elementClass = elementCast<meta::Class>(type))
         return Value::box(type, elementClass->instantiateBuilder(model)->create());
 
     Value value = serializerOf(type).createDefaultValue();
-    for (const meta::Property& field : elementCast<meta::DataType>(type)->getProperties())
-        value = serializerOf(type).setPropertyValue(value, field, sampleValue(field->getType(), model));
+    std::vector<meta::Type> earlier;
+    for (const meta::Property& field : elementCast<meta::DataType>(type)->getProperties()) {
+        const auto sameType = static_cast<int>(std::ranges::count(earlier, field->getType()));
+        value =
+            serializerOf(type).setPropertyValue(value, field, sampleValue(field->getType(), model, sameType));
+        earlier.push_back(field->getType());
+    }
     return value;
 }
 

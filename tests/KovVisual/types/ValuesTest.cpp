@@ -11,6 +11,37 @@ TEST(DataTypes, HashesAreFixed) {
     EXPECT_EQ(std::hash<AxisLimits>()({}), 0xF7F700B40AAACBDC);
     EXPECT_EQ(std::hash<XYLimits>()({}), 0x012E45BC31E44E70);
     EXPECT_EQ(std::hash<XYLimits>()(XYLimits().setYMin(-0.0)), 0x012E45BC31E44E70);
+
+    // The samples give each field its own value, set here by name through the serializer; a field that
+    // takes its neighbour's member differs from the typed setter's value, and moves the hash.
+    using enum AxisColor;
+    using enum Visibility;
+    const std::string colour = "a colour with a long name, grün";
+    const std::pair<Value, std::size_t> cases[] = {
+        {box(AxisLimits().setMinimum(2.5).setMaximum(3.5).setMode(ScalingMode::AUTO)), 0x06ABC9FAF099906E},
+        {box(XYLimits().setXMin(2.5).setXMax(3.5).setYMin(4.5).setYMax(5.5)), 0xF8697E2966ABA25A},
+        {box(XYLine().setLineColor(colour).setAxisColorOrigin(CUSTOM).setLineVisibility(SHOW)),
+         0x0D557ED8C2B27F11},
+        {box(XYMarkers()
+                 .setBorderColor(colour)
+                 .setBorderColorOrigin(CUSTOM)
+                 .setFillColor(colour + " 1")
+                 .setFillColorOrigin(Y_AXIS_COLOR)
+                 .setMarkerSizeInPixels(2.5)
+                 .setMarkerVisibility(SHOW)),
+         0x534ABE40C3868236},
+        {box(XYTrendLine()
+                 .setLineColor(colour)
+                 .setPolynomialOrder(-7)
+                 .setThicknessInPixels(2.5)
+                 .setTrendType(TrendType::POWER)
+                 .setTrendLineVisibility(SHOW)),
+         0xE1655BF19FC67F29},
+    };
+    for (const auto& [typed, hash] : cases) {
+        EXPECT_EQ(typed, sampleValue(typed.getType(), {})) << narrow(typed.getType()->getName());
+        EXPECT_EQ(typed.hash(), hash) << narrow(typed.getType()->getName());
+    }
 }
 
 TEST(DataTypes, TheFirstFieldThatDiffersDecidesTheOrder) {
