@@ -20,7 +20,7 @@ void LinkField::refresh() const {
     if (holdsProxy()) {
         if (const Model model = owner.getModel())
             replaceProxy(model->resolveProxy(owner, field));
-    } else if (!field && field.get() && !field->sharesModelWith(owner)) {
+    } else if (!field && field.get() && !field->sharesModelWith(owner) && !field->isDestructionPending()) {
         field = {};
     }
 }

@@ -81,7 +81,8 @@ struct LinkField {
     ModelElement& field;
     const metamodel::PropertyInfo& info;
 
-    /// Drops a stale element of another model and resolves a proxy, both without a notice.
+    /// Drops a stale element of another model once its destruction is committed (until then it is kept, as
+    /// one of the owner's own model is), and resolves a proxy; both without a notice.
     void refresh() const;
     void set(const ModelElement& target, bool resolveFirst) const;
     void setReflectively(const ModelElement& target, const ReflectionTag& tag) const;
@@ -121,7 +122,8 @@ struct Link : PropertyDescriptor<Member, Contains> {
         at(owner, fields).set(target, true);
     }
 
-    /// Under the element's own class. No element gives a single value that holds an empty handle.
+    /// Under the element's own class while it is valid, else under the property's declared type: an empty
+    /// or stale handle is still boxed as a single value holding that handle, never as an empty value.
     Value box(const meta::Property& property, const Type& target) const {
         return Value::box(target ? target->getMetaClass() : property->getType(), target);
     }
@@ -137,7 +139,8 @@ struct Link : PropertyDescriptor<Member, Contains> {
     }
 };
 
-/// Names an element of the same model, which knows nothing of it and outlives the owner.
+/// Names an element, which knows nothing of it and outlives the owner. The setter takes only one of the
+/// owner's model; one of another model arrives through a proxy, which a read replaces by that element.
 template <auto Member>
 using Reference = Link<Member, false>;
 

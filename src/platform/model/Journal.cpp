@@ -58,8 +58,10 @@ void Journal::commit(Transaction::Start start, const Value* note) {
             entry.record->snapshot_.reset();
         else if (entry.step == Step::Add)
             entry.record->createdInTransaction_ = false;
-        else if (entry.step == Step::Remove) // always a record's last entry
+        else if (entry.step == Step::Remove) { // always a record's last entry
+            entry.record->destroyedInTransaction_ = false;
             entry.record->removeRef();
+        }
     }
     close(false);
 }
@@ -187,6 +189,7 @@ void Journal::remove(Record& record) {
     write(Step::Remove, record);
     model_.elements_.erase(record);
     record.invalidate();
+    record.destroyedInTransaction_ = true;
     countChange();
 }
 
@@ -206,6 +209,7 @@ void Journal::undo(Entry& entry) noexcept {
         return;
     case Step::Remove:
         record.revalidate();
+        record.destroyedInTransaction_ = false;
         model_.elements_.insert(record);
         break;
     case Step::MakeProxy: record.proxy_ = false; break;

@@ -164,9 +164,10 @@ bool ModelElement::Impl::acceptResolved(const meta::Property& property, Impl& re
     if (!isValid())
         return false;
     Model::Impl& model = liveModel();
+    // A proxy adopts nothing: it may not be changed, and it has no children to hand back.
     const bool adopts = property->isComposite() && resolved.container_ != this;
-    if (adopts &&
-        (!sharesModelWith(resolved) || resolved.container_ || isWithin(resolved) || model.isFrozen()))
+    if (adopts && (isProxy() || !sharesModelWith(resolved) || resolved.container_ || isWithin(resolved) ||
+                   model.isFrozen()))
         return false;
     if (joined_)
         model.journal_.saveValue(*this, property->getIndex(), false);

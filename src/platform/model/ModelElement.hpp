@@ -138,13 +138,16 @@ public:
     /// To be called before a property changes: saves its old value and tells the observer.
     void notifyModifying(std::size_t index);
     /// To be called before a property's proxy is silently replaced by `resolved`; says whether it may be.
-    /// A containment adopts the element, and refuses one that is in another model or another container.
+    /// A containment adopts the element, and refuses one that is in another model or another container;
+    /// an owner that is a proxy, or whose model is frozen, adopts nothing and refuses.
     [[nodiscard]] bool acceptResolved(const meta::Property& property, Impl& resolved);
 
     /// Raises unless `target`, which may be null, may become this element's value of the property.
     void checkCompatibleModel(const Impl* target, const meta::Property& property) const;
     /// Also answers for records whose model is gone.
     bool sharesModelWith(const Impl& other) const noexcept { return link_ == other.link_; }
+    /// Destroyed in a transaction of its model that is still open, whose abandoning would bring it back.
+    bool isDestructionPending() const noexcept { return destroyedInTransaction_; }
 
     // Proxies
 
@@ -203,6 +206,7 @@ private:
     bool proxy_ = false;
     bool joined_ = false;
     bool createdInTransaction_ = false;
+    bool destroyedInTransaction_ = false;
     ksboost::uuids::uuid id_;
     ksboost::intrusive_ptr<internal::ModelLink> link_;
     Impl* nextInTable_ = nullptr;

@@ -117,6 +117,47 @@ TEST_F(Links, AContainedProxyAdoptsItsElementButTakesNobodysChild) {
     }
 }
 
+// An owner that is a proxy may not adopt, so a proxy in its containment stays there, unresolved.
+TEST_F(Links, AProxyOwnerLeavesItsContainedProxyUnresolved) {
+    const XY xy = XY::create(model);
+    const Sparkline sparkline = Sparkline::create(model);
+    const struct {
+        ModelElement owner;
+        meta::Property containment;
+        ModelElement child;
+        std::function<ModelElement()> read;
+    } cases[] = {
+        {plot, property<SubPlot>(u"visual"), visual, [&] { return ModelElement(plot->getVisual()); }},
+        {xy, property<XY>(u"localSettings"), LocalXYSettings::create(model),
+         [&] { return ModelElement(xy->getLocalSettings()); }},
+        {sparkline, property<Sparkline>(u"localSettings"), SparklineSettings::create(model),
+         [&] { return ModelElement(sparkline->getLocalSettings()); }},
+    };
+    for (const auto& [owner, containment, child, read] : cases) {
+        SCOPED_TRACE(narrow(owner->getMetaClass()->getName()) + "." + narrow(containment->getName()));
+        const ModelElement proxy =
+            model->createProxy(child->getMetaClass(), child->getPersistentProxyId(true));
+        owner->setPropertyValue(containment, Value::box(proxy->getMetaClass(), proxy),
+                                ReflectionTag::NO_PROXY_RESOLVE);
+        owner->convertToProxy({});
+        const std::string before = dump(model);
+        notices.take();
+
+        ModelElement typed, reflective;
+        EXPECT_NO_THROW(typed = read());
+        EXPECT_NO_THROW(reflective =
+                            owner->getPropertyValue(containment, publicAccess).getValue<ModelElement>());
+        EXPECT_EQ(typed, proxy);
+        EXPECT_EQ(reflective, proxy);
+        EXPECT_EQ(
+            owner->getPropertyValue(containment, ReflectionTag::IN_MEMORY_ONLY).getValue<ModelElement>(),
+            proxy);
+        EXPECT_FALSE(child->getContainer());
+        EXPECT_EQ(dump(model), before);
+        EXPECT_THAT(notices.take(), IsEmpty());
+    }
+}
+
 TEST_F(Links, AProxyOfAnotherClassOrOfNothingStaysUnresolved) {
     const auto proxy = storeProxyOf(plot);
     EXPECT_EQ(visual->getGlobalSettings(), proxy);
@@ -146,6 +187,33 @@ TEST_F(Links, AProxyComesBackWhenItsElementIsRolledBack) {
     EXPECT_EQ(visual->getGlobalSettings(), foreign);
     notices.onCommit = [](const qz::zero::ChangeSet& changes) { EXPECT_THAT(changes.modified, IsEmpty()); };
     reading.commit();
+}
+
+// Until its destruction is committed, an element of another model is kept as a stale one of the owner's
+// own model would be, so that abandoning that destruction gives the link back.
+TEST_F(Links, ALinkIntoAnotherModelOutlivesAnAbandonedDestruction) {
+    const auto foreign = GlobalTYSettings::create(other);
+    storeProxyOf(foreign);
+    EXPECT_EQ(visual->getGlobalSettings(), foreign);
+    {
+        const Transaction abandoned = other->beginTransaction();
+        foreign->destroy();
+        EXPECT_FALSE(visual->hasGlobalSettings());
+        EXPECT_EQ(visual->getGlobalSettings(), foreign);
+        EXPECT_EQ(visual->getPropertyValue(reference, publicAccess).getValue<ModelElement>(), foreign);
+    }
+    EXPECT_TRUE(foreign);
+    EXPECT_EQ(visual->getGlobalSettings(), foreign);
+    EXPECT_TRUE(visual->hasGlobalSettings());
+
+    Transaction committed = other->beginTransaction();
+    foreign->destroy();
+    EXPECT_EQ(visual->getGlobalSettings(), foreign);
+    committed.commit();
+    EXPECT_EQ(stored(), foreign); // nothing is dropped until a read
+    EXPECT_EQ(visual->getGlobalSettings(), GlobalTYSettings());
+    EXPECT_EQ(stored(), ModelElement());
+    EXPECT_THAT(notices.take(), IsEmpty());
 }
 
 TEST_F(Links, OverwritingAProxyKeepsItUntilTheChangeIsAnnounced) {

@@ -94,6 +94,17 @@ TEST_F(Models, OnlyTheOutermostCommitDecides) {
     EXPECT_EQ(plot->getPlotID(), 0);
     EXPECT_FALSE(plot->getVisible());
     EXPECT_RAISES("TransactionEnded", outer.commit());
+
+    // An inner transaction that changed nothing but a collection counts as much.
+    const TY shown = TY::create(model);
+    const auto many = ManyOf{}.make<qz::zero::ReferenceCollection>(TY::metaClass(), plot);
+    Transaction again = model->beginTransaction();
+    {
+        const Transaction inner = model->beginTransaction();
+        many->genericAdd(shown);
+    }
+    EXPECT_RAISES("TransactionAbandoned", again.commit());
+    EXPECT_TRUE(many->empty());
 }
 
 TEST_F(Models, ACommitAheadOfAnInnerTransactionDoesNotPassForSuccess) {
@@ -140,7 +151,8 @@ TEST_F(Models, ACommitReportsWhatReallyChanged) {
     plot->setPlotID(0);
     untouched->setVisual(moved);
     untouched->setVisual({});
-    plot->setVisual(moved);
+    untouched->setVisual(moved);
+    plot->setVisual(moved); // takes it from `untouched`, which is back where it started
     const Video created = Video::create(model);
 
     notices.onCommit = [&](const qz::zero::ChangeSet& changes) {
@@ -149,7 +161,7 @@ TEST_F(Models, ACommitReportsWhatReallyChanged) {
         ASSERT_EQ(changes.modified.size(), 2u);
         EXPECT_FALSE(changes.modified[0]->isChanged(1));
         EXPECT_TRUE(changes.modified[0]->isChanged(2));
-        EXPECT_EQ(changes.modified[1]->getOldContainer().value(), ModelElement());
+        EXPECT_EQ(changes.modified[1]->getOldContainer().value(), ModelElement()); // not `untouched`
         EXPECT_EQ(changes.note->getValue<int>(), 5);
         throw std::runtime_error("refused");
     };
