@@ -57,9 +57,9 @@ KOVVISUAL_NAME_AS(std::u16string, "String")
 template <class T>
 inline constexpr std::size_t slotOf = typeSlot(nameOf<T>);
 
+/// A type of the table that is no element class: an enumeration or a datatype.
 template <class T>
-concept ValueType = findType(nameOf<T>)
-< slotCount&& rows[findType(nameOf<T>)].kind != Kind::Class;
+concept ValueType = (findType(nameOf<T>) < slotCount) && (rows[findType(nameOf<T>)].kind != Kind::Class);
 
 /// "KovVisual.AxisColor", zero-terminated, in characters of any width.
 template <class T, class Char = char>
