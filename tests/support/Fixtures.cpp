@@ -40,11 +40,6 @@ void print(std::ostream& out, const zvArray* array) {
     out << ']';
 }
 
-/// Components that survive the trip through eight bits.
-ArrayPtr color(int red, int green, int blue) {
-    return matrix::row({red / 255.0, green / 255.0, blue / 255.0});
-}
-
 } // namespace
 
 const meta::DatatypeSerializer& serializerOf(const meta::Type& type) {
@@ -111,12 +106,16 @@ ArrayPtr text(const char* key) {
     return matrix::create(KovVisual::detail::catalogText(key));
 }
 
+ArrayPtr color(int red, int green, int blue) {
+    return matrix::row({red / 255.0, green / 255.0, blue / 255.0});
+}
+
 // clang-format off
 ArrayPtr timePlotPreferences() {
     return record("TicksColor", color(255, 128, 0), "PlotColor", color(1, 2, 3), "GridColor", color(16, 32, 171),
                   "TicksPosition", text("TickInside"), "TickLabels", text("TimeAxis"),
                   "LegendPosition", text("LegendInsideRight"), "Markers", text("Show"), "GridLines", text("All"),
-                  "PlotBorder", text("Hide"), "UpdateMode", text("Scroll"), "TimeSpan", matrix::scalar(0.9 - 0.2),
+                  "PlotBorder", text("Show"), "UpdateMode", text("Scroll"), "TimeSpan", matrix::scalar(0.9 - 0.2),
                   "TLimits", matrix::row({0.2, 0.9}), "YLimits", matrix::row({-1, 1}),
                   "ScaleAtStop", matrix::scalar(true));
 }
@@ -124,9 +123,9 @@ ArrayPtr timePlotPreferences() {
 ArrayPtr xyPreferences() {
     return record("TicksColor", color(9, 8, 7), "PlotColor", color(255, 255, 255), "GridColor", color(0, 0, 0),
                   "Line", text("Show"), "LineColor", text("YColor"),
-                  "Markers", text("Hide"), "MarkerBorder", text("XColor"), "MarkerFill", color(0, 0, 255),
+                  "Markers", text("Show"), "MarkerBorder", color(192, 16, 32), "MarkerFill", color(0, 0, 255),
                   "MarkerSize", matrix::scalar(4.5),
-                  "TrendLine", text("Show"), "TrendLineColor", color(255, 0, 0), "TrendLineWeight", matrix::scalar(1.5),
+                  "TrendLine", text("Hide"), "TrendLineColor", color(255, 0, 0), "TrendLineWeight", matrix::scalar(1.5),
                   "TrendLineType", text("TrendLinePolynomial"), "PolynomialOrder", matrix::scalar(3.0),
                   "GridLines", text("On"));
 }

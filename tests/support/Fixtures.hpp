@@ -49,24 +49,31 @@ std::string dump(const Model& model);
 /// An array as text, so that two can be compared and a difference can be read.
 std::string dump(const ArrayPtr& array);
 
+/// The struct with these name and value pairs set: a field it has keeps its place, a new one goes last.
+template <class... Rest>
+ArrayPtr with(ArrayPtr object, const char* name, ArrayPtr value, Rest... rest) {
+    zvSetProperty(object.get(), 0, name, std::move(value));
+    if constexpr (sizeof...(rest) > 0)
+        return with(std::move(object), std::move(rest)...);
+    else
+        return object;
+}
+
 /// A struct of name and value pairs.
 template <class... Rest>
 ArrayPtr record(const char* name, ArrayPtr value, Rest... rest) {
-    ArrayPtr object = matrix::record();
-    const auto add = [&](auto& self, const char* n, ArrayPtr v, auto... more) -> void {
-        zvSetProperty(object.get(), 0, n, std::move(v));
-        if constexpr (sizeof...(more) > 0)
-            self(self, std::move(more)...);
-    };
-    add(add, name, std::move(value), std::move(rest)...);
-    return object;
+    return with(matrix::record(), name, std::move(value), std::move(rest)...);
 }
 
 ArrayPtr cell(std::initializer_list<const char*> texts);
 /// The record block's text for a key, as an array.
 ArrayPtr text(const char* key);
+/// A host colour whose components survive the trip through eight bits.
+ArrayPtr color(int red, int green, int blue);
 
-// Complete preference objects, with values that differ from the metamodel's defaults.
+// Complete preference objects. Every field differs from the metamodel's default and from the other fields
+// of its type, so that a field that is not read, or is read from its neighbour, shows; only a type with two
+// values cannot keep all of its fields apart in one object (see the round trip).
 ArrayPtr timePlotPreferences();
 ArrayPtr xyPreferences();
 ArrayPtr sparklinePreferences();

@@ -51,12 +51,12 @@ TEST_F(HostCalls, EachFunctionSucceedsFailsAndThrows) {
              return created.getMinHeight() == 20 && created.getUpdateMode() == UpdateMode::SCROLL;
          }},
         {"LocalXYSettings", dump(matrix::scalar(1)),
-         record("isAutoLimits", matrix::scalar(true), "limits", matrix::row({0, 10, -1, 1})),
+         record("isAutoLimits", matrix::scalar(true), "limits", matrix::row({-4, 10, -1, 1})),
          [&] {
              const LocalXYSettings created =
                  Util::createLocalXYSettings(model, XYPreferences().getLocalDefaults());
              return created.getAutoLimits() &&
-                    created.getLimits() == XYLimits().setXMax(10).setYMin(-1).setYMax(1);
+                    created.getLimits() == XYLimits().setXMin(-4).setXMax(10).setYMin(-1).setYMax(1);
          }},
         {"getSparklineSettingsForBlk", handle, matrix::record(),
          [&] { return SparklinePlotPreferences::getSparklinePreferencesAsZvArray(&block) != nullptr; }},

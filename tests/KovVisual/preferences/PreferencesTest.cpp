@@ -13,11 +13,6 @@ AxisLimits limits(double minimum, double maximum, ScalingMode mode = MANUAL) {
     return AxisLimits().setMinimum(minimum).setMaximum(maximum).setMode(mode);
 }
 
-ArrayPtr with(ArrayPtr prefs, const char* field, ArrayPtr value) {
-    zvSetProperty(prefs.get(), 0, field, std::move(value));
-    return prefs;
-}
-
 struct Preferences : ModelTest {
     ~Preferences() override { KsLocale::setGlobal(KsLocale()); }
 
@@ -95,9 +90,15 @@ TEST_F(Preferences, WholeObjectsGoInAndComeOutEqualInAnyLocale) {
                                               u"ü" + fl::i18n::printable(key));
     for (const char* locale : {"en", "xx"}) {
         KsLocale::setGlobal(KsLocale(locale));
-        const std::pair<PlotPreferences&, ArrayPtr> kinds[] = {{timePlots, timePlotPreferences()},
-                                                               {xyPlots, xyPreferences()},
-                                                               {maps, record("Type", text("Satellite"))}};
+        // The second object of a kind tells apart the two-valued fields that the first leaves alike.
+        const std::pair<PlotPreferences&, ArrayPtr> kinds[] = {
+            {timePlots, timePlotPreferences()},
+            {timePlots, with(timePlotPreferences(), "Markers", text("Hide"))},
+            {xyPlots, xyPreferences()},
+            {xyPlots,
+             with(xyPreferences(), "Line", text("Hide"), "LineColor", color(0, 160, 0), "MarkerBorder",
+                  text("YColor"), "MarkerFill", text("XColor"), "TrendLine", text("Show"))},
+            {maps, record("Type", text("Satellite"))}};
         for (const auto& [kind, prefs] : kinds) {
             kind.setPlotPrefrencesFromZvArray(prefs.get(), model);
             EXPECT_EQ(dump(written(kind)), dump(prefs));
@@ -111,11 +112,14 @@ TEST_F(Preferences, WholeObjectsGoInAndComeOutEqualInAnyLocale) {
     // A round trip cannot show two fields that were swapped in both directions.
     EXPECT_EQ(time.getAxisColor() + time.getPlotAreaColor() + time.getGridColor(), "#ff8000#010203#1020ab");
     EXPECT_EQ(xy.getAxisColor() + xy.getPlotAreaColor() + xy.getGridColor(), "#090807#ffffff#000000");
-    EXPECT_EQ(time.getMarkers(), Visibility::SHOW);
+    EXPECT_EQ(std::pair(time.getMarkers(), time.getAxisBorder()),
+              std::pair(Visibility::HIDE, Visibility::SHOW));
     EXPECT_EQ(time.getYAxisLimits(), limits(-1, 1));
-    EXPECT_EQ(
-        xy.getMarkers(),
-        XYMarkers().setFillColor("#0000ff").setFillColorOrigin(AxisColor::CUSTOM).setMarkerSizeInPixels(4.5));
+    EXPECT_EQ(xy.getLine(), XYLine().setLineColor("#00a000").setAxisColorOrigin(AxisColor::CUSTOM));
+    EXPECT_EQ(xy.getMarkers(), XYMarkers()
+                                   .setBorderColorOrigin(AxisColor::Y_AXIS_COLOR)
+                                   .setMarkerSizeInPixels(4.5)
+                                   .setMarkerVisibility(Visibility::SHOW));
 }
 
 TEST_F(Preferences, TheTimeAxis) {
@@ -134,8 +138,8 @@ TEST_F(Preferences, TheTimeAxis) {
     };
     const auto sparkline = SparklineSettings::create(model);
     for (const auto& [stored, given, span, expected, expectedOfSparkline] : cases) {
-        const ArrayPtr prefs = with(with(sparklinePreferences(), "TLimits", Util::getAxisLimits(given)),
-                                    "TimeSpan", span ? scalar(*span) : matrix::create(""));
+        const ArrayPtr prefs = with(sparklinePreferences(), "TLimits", Util::getAxisLimits(given), "TimeSpan",
+                                    span ? scalar(*span) : matrix::create(""));
         time->setXAxisLimits(stored);
         sparkline->setXAxisLimits(stored);
         SparklinePlotPreferences().setPlotPrefrencesFromZvArray(prefs.get(), model);
