@@ -147,9 +147,14 @@ TEST_F(Preferences, TheTimeAxis) {
         EXPECT_EQ(time.getXAxisLimits(), expected);
         EXPECT_EQ(sparkline.getXAxisLimits(), expectedOfSparkline);
     }
-    time->setXAxisLimits(limits(0, 5, AUTO));
-    EXPECT_EQ(dump(ArrayPtr(zvGetPropertyShared(written(timePlots).get(), 0, "TimeSpan"))),
-              dump(text("Auto")));
+
+    // A reader cannot tell a span of -2 from 2, so only the written object shows the sign.
+    const std::pair<AxisLimits, ArrayPtr> spans[] = {{limits(0, 5, AUTO), text("Auto")},
+                                                     {limits(3, 1), scalar(2.0)}};
+    for (const auto& [stored, span] : spans) {
+        time->setXAxisLimits(stored);
+        EXPECT_EQ(dump(ArrayPtr(zvGetPropertyShared(written(timePlots).get(), 0, "TimeSpan"))), dump(span));
+    }
 }
 
 TEST_F(Preferences, AnXYColourFollowsAnAxisOrIsItsOwn) {
