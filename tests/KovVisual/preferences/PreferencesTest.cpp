@@ -167,11 +167,24 @@ TEST_F(Preferences, AnXYColourFollowsAnAxisOrIsItsOwn) {
     EXPECT_EQ(read("LineColor", text("XColor")), std::pair(AxisColor::X_AXIS_COLOR, ""s));
     EXPECT_EQ(read("LineColor", matrix::create("anything")), std::pair(AxisColor::Y_AXIS_COLOR, ""s));
 
-    xy->setAxisColor("#123456");
-    read("TicksColor", row({}));
-    EXPECT_EQ(xy.getAxisColor(), "#123456");
     read("PolynomialOrder", scalar(-2.9));
     EXPECT_EQ(xy.getTrendLine().getPolynomialOrder(), -2);
+
+    // An empty plain colour leaves its property, and the reading goes on past it.
+    for (const char* field : {"TicksColor", "PlotColor", "GridColor"}) {
+        // In a model of its own, whose line, markers and trend line only this reading can set.
+        const Model other = Model::create();
+        const GlobalXYSettings settings = GlobalXYSettings::create(other);
+        settings->setAxisColor("#123456");
+        settings->setPlotAreaColor("#123456");
+        settings->setGridColor("#123456");
+        const ArrayPtr prefs = with(xyPreferences(), field, row({}));
+        xyPlots.setPlotPrefrencesFromZvArray(prefs.get(), other);
+        xyPlots.populateZvArrayFromPlotPreferences(other, prefs.get());
+        EXPECT_EQ(dump(prefs),
+                  dump(with(xyPreferences(), field, Util::getColorAsZvArrayFromHexStr("#123456"))))
+            << field;
+    }
 }
 
 TEST_F(Preferences, AColourThatWasNeverSetLeavesItsFieldAlone) {
