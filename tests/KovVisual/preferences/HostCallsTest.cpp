@@ -32,7 +32,9 @@ TEST_F(HostCalls, EachFunctionSucceedsFailsAndThrows) {
         Util::DefaultsCache cache;
         return create(model, cache);
     };
-    const std::string handle = dump(matrix::scalar(4.5)), forBlock = handle + dump(settings);
+    // The settings go to the function as they are, not as a copy.
+    const std::string itself = "the caller's settings";
+    const std::string handle = dump(matrix::scalar(4.5)), forBlock = handle + itself;
     const struct {
         const char* name;
         std::string inputs;
@@ -76,7 +78,7 @@ TEST_F(HostCalls, EachFunctionSucceedsFailsAndThrows) {
         define(function.name, [&](Inputs inputs) {
             received.clear();
             for (const zvArray* input : inputs)
-                received += dump(matrix::duplicate(input));
+                received += input == settings.get() ? itself : dump(matrix::duplicate(input));
             return function.output ? matrix::duplicate(function.output.get()) : nullptr;
         });
         EXPECT_EQ(function.gotOutput(), function.output != nullptr);
