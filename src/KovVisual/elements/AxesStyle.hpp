@@ -127,7 +127,8 @@ public:
     Constrainable<TickPosition> tickPos = this->constrain(Shape::tickPos);
     Constrainable<LegendPosition> legendPos = this->constrain(Shape::legendPos);
     Constrainable<Visibility> markers = this->constrain(Shape::markers);
-    Constrainable<TickLabelsDisplay> ticklabels = this->constrain(Shape::ticklabels);
+    // Spelt as the property is; only the static accessor begins in lower case.
+    Constrainable<TickLabelsDisplay> Ticklabels = this->constrain(Shape::ticklabels);
     Constrainable<GridDisplay> gridDisplay = this->constrain(Shape::gridDisplay);
     Constrainable<Visibility> axisBorder = this->constrain(Shape::axisBorder);
     Constrainable<UpdateMode> updateMode = this->constrain(Shape::updateMode);
