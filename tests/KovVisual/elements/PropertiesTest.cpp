@@ -72,7 +72,7 @@ TEST_F(Elements, EveryPropertyIsSetAnnouncedSavedAndRolledBack) {
 
 // Only a value that differs from its neighbours' shows an accessor that was wired to the wrong property.
 #define EXPECT_WIRED(Class, Name, propertyName)                                                              \
-    {                                                                                                        \
+    do {                                                                                                     \
         const Class element = Class::create(model);                                                          \
         const meta::Property p = property<Class>(u"" #propertyName);                                         \
         const Value sample = sampleValue(p->getType(), model);                                               \
@@ -80,19 +80,20 @@ TEST_F(Elements, EveryPropertyIsSetAnnouncedSavedAndRolledBack) {
         element->set##Name(typed);                                                                           \
         EXPECT_EQ(element->getPropertyValue(p, publicAccess), sample) << #Name;                              \
         EXPECT_TRUE(element.get##Name() == typed && element->get##Name() == typed) << #Name;                 \
-    }
+    } while (false)
 
-TEST_F(Elements, NamedAccessorsReachTheirOwnProperty){
-    EXPECT_WIRED(GlobalTYSettings, AxisColor, axisColor)
-        EXPECT_WIRED(GlobalTYSettings, PlotAreaColor, plotAreaColor)
-            EXPECT_WIRED(GlobalTYSettings, YAxisLimits, yAxisLimits)
-                EXPECT_WIRED(SparklineSettings, Markers, markers)
-                    EXPECT_WIRED(SparklineSettings, AxisBorder, axisBorder)
-                        EXPECT_WIRED(SparklineSettings, Ticklabels, Ticklabels)
-                            EXPECT_WIRED(GlobalXYSettings, GridColor, gridColor)
-                                EXPECT_WIRED(SubPlot, CheckUncheckCounter, checkUncheckCounter)
-                                    EXPECT_WIRED(SubPlot, AxesLimitsChanged, axesLimitsChanged)
-                                        EXPECT_WIRED(Video, VisualName, visualName)}
+TEST_F(Elements, NamedAccessorsReachTheirOwnProperty) {
+    EXPECT_WIRED(GlobalTYSettings, AxisColor, axisColor);
+    EXPECT_WIRED(GlobalTYSettings, PlotAreaColor, plotAreaColor);
+    EXPECT_WIRED(GlobalTYSettings, YAxisLimits, yAxisLimits);
+    EXPECT_WIRED(SparklineSettings, Markers, markers);
+    EXPECT_WIRED(SparklineSettings, AxisBorder, axisBorder);
+    EXPECT_WIRED(SparklineSettings, Ticklabels, Ticklabels);
+    EXPECT_WIRED(GlobalXYSettings, GridColor, gridColor);
+    EXPECT_WIRED(SubPlot, CheckUncheckCounter, checkUncheckCounter);
+    EXPECT_WIRED(SubPlot, AxesLimitsChanged, axesLimitsChanged);
+    EXPECT_WIRED(Video, VisualName, visualName);
+}
 
 TEST_F(Elements, NaNAlwaysCountsAsAChange) {
     const TY plot = TY::create(model);
@@ -185,6 +186,86 @@ TEST_F(Elements, QueriesSelectByClassAttributeAndRelation) {
     const TY::Constrainables plots({kinds, IncludeSubclasses});
     kinds.where(plots.visualName == u"timeplotplugin").where(plots.globalSettings == GlobalTYSettings());
     EXPECT_THAT(kinds.find(), ElementsAre(first));
+}
+
+/// Queries a model that holds one element of every class, each with a sample in property `name` where it
+/// has one, first by the static constrainable of class X and then by the member of `X::Constrainables`.
+/// Both must find the elements of X and of its subclasses, and only those; a constrainable that reads a
+/// neighbour, or attaches to another class, finds others.
+template <class T, class X, class Member>
+void expectSelects(const query::AbstractConstrainable<T, query::MetaclassAttachment<X>, false>& byClass,
+                   Member member, std::u16string_view name) {
+    SCOPED_TRACE(narrow(X::metaClass()->getName()) + '.' + narrow(name));
+    const Model model = Model::create();
+    const meta::Property p = property<X>(name);
+    const Value sample = sampleValue(p->getType(), model);
+    std::vector<ModelElement> wanted;
+    for (const meta::Class& type : allOf<meta::Class>()) {
+        const ModelElement element = type->instantiateBuilder(model)->create();
+        if (!isInstanceOf(element, elementCast<meta::Class>(p->getContainer())))
+            continue;
+        element->setPropertyValue(p, sample, publicAccess);
+        if (isInstanceOf(element, X::metaClass()))
+            wanted.push_back(element);
+    }
+    const T value = sample.getValue<T>();
+    EXPECT_EQ(query::Query(model).where(byClass == value).find(), wanted);
+
+    query::Query byMember(model);
+    const typename X::Constrainables members({byMember, query::SearchClassMatchMode::IncludeSubclasses});
+    EXPECT_EQ(byMember.where(members.*member == value).find(), wanted);
+}
+
+TEST_F(Elements, EveryConstrainableSelectsByItsOwnProperty) {
+    expectSelects(GlobalMapSettings::mapView(), &GlobalMapSettings::Constrainables::mapView, u"mapView");
+
+    using TYStyle = GlobalTYSettings::Constrainables;
+    expectSelects(GlobalTYSettings::tickPos(), &TYStyle::tickPos, u"tickPos");
+    expectSelects(GlobalTYSettings::legendPos(), &TYStyle::legendPos, u"legendPos");
+    expectSelects(GlobalTYSettings::markers(), &TYStyle::markers, u"markers");
+    expectSelects(GlobalTYSettings::ticklabels(), &TYStyle::Ticklabels, u"Ticklabels");
+    expectSelects(GlobalTYSettings::gridDisplay(), &TYStyle::gridDisplay, u"gridDisplay");
+    expectSelects(GlobalTYSettings::axisBorder(), &TYStyle::axisBorder, u"axisBorder");
+    expectSelects(GlobalTYSettings::updateMode(), &TYStyle::updateMode, u"updateMode");
+    expectSelects(GlobalTYSettings::scaleAtStop(), &TYStyle::scaleAtStop, u"scaleAtStop");
+
+    using SparklineStyle = SparklineSettings::Constrainables;
+    expectSelects(SparklineSettings::tickPos(), &SparklineStyle::tickPos, u"tickPos");
+    expectSelects(SparklineSettings::legendPos(), &SparklineStyle::legendPos, u"legendPos");
+    expectSelects(SparklineSettings::markers(), &SparklineStyle::markers, u"markers");
+    expectSelects(SparklineSettings::ticklabels(), &SparklineStyle::Ticklabels, u"Ticklabels");
+    expectSelects(SparklineSettings::gridDisplay(), &SparklineStyle::gridDisplay, u"gridDisplay");
+    expectSelects(SparklineSettings::axisBorder(), &SparklineStyle::axisBorder, u"axisBorder");
+    expectSelects(SparklineSettings::updateMode(), &SparklineStyle::updateMode, u"updateMode");
+    expectSelects(SparklineSettings::minHeight(), &SparklineStyle::minHeight, u"minHeight");
+
+    expectSelects(GlobalXYSettings::gridDisplay(), &GlobalXYSettings::Constrainables::gridDisplay,
+                  u"gridDisplay");
+    expectSelects(LocalXYSettings::autoLimits(), &LocalXYSettings::Constrainables::autoLimits, u"autoLimits");
+
+    expectSelects(SubPlot::plotID(), &SubPlot::Constrainables::plotID, u"plotID");
+    expectSelects(SubPlot::visual(), &SubPlot::Constrainables::visual, u"visual");
+    expectSelects(SubPlot::visible(), &SubPlot::Constrainables::visible, u"visible");
+    expectSelects(SubPlot::checkUncheckCounter(), &SubPlot::Constrainables::checkUncheckCounter,
+                  u"checkUncheckCounter");
+    expectSelects(SubPlot::axesLimitsChanged(), &SubPlot::Constrainables::axesLimitsChanged,
+                  u"axesLimitsChanged");
+
+    const auto visualName = &Visualization::Constrainables::visualName;
+    expectSelects(Visualization::visualName(), visualName, u"visualName");
+    expectSelects(Map::visualName(), visualName, u"visualName");
+    expectSelects(Sparkline::visualName(), visualName, u"visualName");
+    expectSelects(TEditor::visualName(), visualName, u"visualName");
+    expectSelects(TY::visualName(), visualName, u"visualName");
+    expectSelects(Video::visualName(), visualName, u"visualName");
+    expectSelects(XY::visualName(), visualName, u"visualName");
+
+    expectSelects(Map::globalSettings(), &Map::Constrainables::globalSettings, u"globalSettings");
+    expectSelects(Sparkline::localSettings(), &Sparkline::Constrainables::localSettings, u"localSettings");
+    expectSelects(TY::normalize(), &TY::Constrainables::normalize, u"normalize");
+    expectSelects(TY::globalSettings(), &TY::Constrainables::globalSettings, u"globalSettings");
+    expectSelects(XY::globalSettings(), &XY::Constrainables::globalSettings, u"globalSettings");
+    expectSelects(XY::localSettings(), &XY::Constrainables::localSettings, u"localSettings");
 }
 
 } // namespace
