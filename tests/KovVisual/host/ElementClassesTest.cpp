@@ -1,5 +1,7 @@
 #include "support/Testing.hpp"
 
+#include <sstream>
+
 namespace test {
 namespace {
 
@@ -69,6 +71,41 @@ TEST_F(HostElements, EveryPropertyAndFieldIsWrittenAndReadByName) {
     }
 }
 
+/// A method's attribute word, put together again from the answers that the host reads it by.
+std::uint32_t attributeWordOf(const kelos::COSMethodInfo& method) {
+    using Bit = kelos::factory::MethodAttributes::Bit;
+    const auto* bound = dynamic_cast<const kelos::factory::impl::MethodImpl*>(&method);
+    const std::pair<bool, std::uint32_t> bits[] = {
+        {!method.isLocked(), Bit::UNLOCKED},
+        {!method.isVisible(), Bit::HIDDEN},
+        {method.isSealed(), Bit::SEALED},
+        {method.isStatic(), Bit::STATIC},
+        {method.isAbstract(), Bit::ABSTRACT},
+        {method.isDestructible(), Bit::DESTRUCTIBLE},
+        {method.getMemberAccess() == kelos::PACKAGE_ACCESS, Bit::PACKAGE},
+        {method.getMemberAccess() == kelos::PRIVATE_ACCESS, Bit::PRIVATE},
+        {method.getMemberAccess() == kelos::PROTECTED_ACCESS, Bit::PROTECTED},
+        {method.doesMethodOverrideAllSignatures(), Bit::OVERRIDES_ALL_SIGNATURES},
+        {bound && bound->getInvoker().selfFlag, Bit::SELF_IS_FIRST_INPUT},
+    };
+    std::uint32_t word = 0;
+    for (const auto& [set, bit] : bits)
+        word |= set ? bit : 0;
+    return word;
+}
+
+/// "name[word option](input names: input types)result", the word in hexadecimal.
+std::string describe(const kelos::COSMethodInfo& method) {
+    const kelos::COSMethodSignature& signature = *method.getMethodSignature();
+    std::ostringstream out;
+    out << method.getName() << '[' << std::showbase << std::hex << attributeWordOf(method) << std::dec << ' '
+        << signature.inputOption << "](" << signature.inputNames << ':';
+    for (const kelos::COSName input : signature.inputs)
+        out << ' ' << input.view();
+    out << ')' << signature.outputs.at(0).view();
+    return out.str();
+}
+
 TEST_F(HostElements, TheHostSeesTheClassesInOrderWithTheirMembers) {
     std::string names;
     std::map<std::string, std::string> members;
@@ -80,12 +117,8 @@ TEST_F(HostElements, TheHostSeesTheClassesInOrderWithTheirMembers) {
             line += std::string(superclass->getInternedName().view()) + ": ";
         for (const auto& member : type->getMembers().properties)
             line += member->getName() + std::string(" ");
-        for (const auto& method : type->getMembers().methods) {
-            line += (method->isStatic() ? "static " : "") + std::string(method->getName()) + '(';
-            for (const kelos::COSName input : method->getMethodSignature()->inputs)
-                line += std::string(input.view()) + ',';
-            line += ")" + std::string(method->getMethodSignature()->outputs.at(0).view()) + ' ';
-        }
+        for (const auto& method : type->getMembers().methods)
+            line += describe(*method) + ' ';
     }
     EXPECT_EQ(names,
               "GlobalMapSettings GlobalTYSettings GlobalXYSettings LocalXYSettings Map Sparkline "
@@ -94,26 +127,29 @@ TEST_F(HostElements, TheHostSeesTheClassesInOrderWithTheirMembers) {
               "Visibility AxisLimits XYLimits XYLine XYMarkers XYTrendLine ");
 
     const std::map<std::string, std::string> creators = {
-        {"SubPlot", "createIntoVisual(KovVisual.SubPlot,any,char,)KovVisual.Visualization "},
-        {"Sparkline", "createIntoLocalSettings(KovVisual.Sparkline,any,char,)KovVisual.SparklineSettings "},
-        {"XY", "createIntoLocalSettings(KovVisual.XY,any,char,)KovVisual.LocalXYSettings "}};
+        {"SubPlot", "createIntoVisual[0 2](: KovVisual.SubPlot any char)KovVisual.Visualization "},
+        {"Sparkline",
+         "createIntoLocalSettings[0 2](: KovVisual.Sparkline any char)KovVisual.SparklineSettings "},
+        {"XY", "createIntoLocalSettings[0 2](: KovVisual.XY any char)KovVisual.LocalXYSettings "}};
     for (const meta::Class& type : allOf<meta::Class>()) {
         const std::string name = narrow(type->getName());
         std::string expected = narrow(type->getSuperclass()->getQualifiedName()) + ": ";
         for (const ModelElement& own : type->getContents())
             expected += narrow(elementCast<meta::Property>(own)->getName()) + ' ';
-        expected += name + "(qz.zero.Model,any,any,)KovVisual." + name + ' ' +
+        expected += name + "[0 2](model opt_init opt_uuid: qz.zero.Model any any)KovVisual." + name + ' ' +
                     (creators.contains(name) ? creators.at(name) : "") +
-                    "static StaticMetaClass()qz.zero.meta.Class ";
+                    "StaticMetaClass[0x208 0](:)qz.zero.meta.Class ";
         EXPECT_EQ(members[name], expected);
         EXPECT_EQ(elementFromHostArray<meta::Class>(
                       script::callStatic("KovVisual." + name, "StaticMetaClass").get()),
                   type);
     }
-    EXPECT_THAT(members["MapLayer"], ::testing::StartsWith("int32: MapLayer(any,)KovVisual.MapLayer "
-                                                           "getValue(KovVisual.MapLayer,)int32 scalar "));
-    EXPECT_THAT(members["AxisLimits"],
-                ::testing::StartsWith("minimum maximum mode AxisLimits()KovVisual.AxisLimits eq("));
+    EXPECT_THAT(members["MapLayer"],
+                ::testing::StartsWith("int32: MapLayer[0x20 0](: any)KovVisual.MapLayer "
+                                      "getValue[0x1002 0](: KovVisual.MapLayer)int32 scalar "));
+    EXPECT_THAT(
+        members["AxisLimits"],
+        ::testing::StartsWith("minimum maximum mode AxisLimits[0 0](:)KovVisual.AxisLimits eq[0 0]("));
 }
 
 /// A call's optional inputs, a letter each: an init struct, a pair of them, none of them, a UUID, a number.
@@ -152,9 +188,12 @@ TEST_F(HostElements, CallFormsOfTheConstructorAndOfTheChildCreators) {
             for (const ArrayPtr& input : owned)
                 inputs.push_back(input.get());
             Visualization created;
-            if (errorOf([&] { created = elementFromHostArray<Visualization>(call(inputs).get()); }).key() ==
-                "InvalidValue")
+            const std::string error =
+                errorOf([&] { created = elementFromHostArray<Visualization>(call(inputs).get()); }).key();
+            if (error == "InvalidValue")
                 return dump(model) == before ? "no" : "refused, but changed the model";
+            if (!created)
+                return "no element, but " + error;
             return std::string(created.getVisualName() == u"given" ? "s" : "") +
                    (qz::zero::formatUuid(created->identifier()) == someId ? "u" : "");
         };
@@ -180,6 +219,10 @@ TEST_F(HostElements, AStructMayNestChildrenAndNameLiterals) {
     const ArrayPtr second = script::call(line, "createIntoLocalSettings");
     EXPECT_TRUE(same(script::get(line, "localSettings"), second));
     EXPECT_TRUE(first && !first->getContainer());
+
+    // An assignment of several literals takes the first, as the struct does.
+    script::set(second, "tickPos", cell({"INSIDE", "HIDE"}));
+    EXPECT_EQ(elementFromHostArray<SparklineSettings>(second.get()).getTickPos(), TickPosition::INSIDE);
 }
 
 TEST_F(HostElements, BadInputChangesNothing) {

@@ -26,6 +26,14 @@ TEST_F(ValueClasses, EveryLiteralAnswersItsThreeMethods) {
         EXPECT_EQ(dump(script::call(value, "getPublicIdentifier")), dump(name));
         EXPECT_EQ(dump(script::construct(type, name)), dump(value));
         EXPECT_EQ(dump(script::construct(type, number)), dump(value));
+
+        // Callers may keep what a literal answered, so a later call must not replace it.
+        const auto& infos =
+            kelos::COSClass::requireClass(kelos::internal::makeInterned(type)).getMembers().literals;
+        const auto info = std::ranges::find_if(
+            infos, [&](const auto& each) { return each->getName() == narrow(literal->getName()); });
+        ASSERT_NE(info, infos.end());
+        EXPECT_EQ((*info)->getEnumValue(), (*info)->getEnumValue()) << type << '.' << (*info)->getName();
     }
 }
 
