@@ -216,28 +216,28 @@ void expectSelects(const query::AbstractConstrainable<T, query::MetaclassAttachm
     EXPECT_EQ(byMember.where(members.*member == value).find(), wanted);
 }
 
+/// The constrainables that both settings classes take from their shared style.
+template <class Settings>
+void expectStyleSelects() {
+    using Members = typename Settings::Constrainables;
+    expectSelects(Settings::tickPos(), &Members::tickPos, u"tickPos");
+    expectSelects(Settings::legendPos(), &Members::legendPos, u"legendPos");
+    expectSelects(Settings::markers(), &Members::markers, u"markers");
+    expectSelects(Settings::ticklabels(), &Members::Ticklabels, u"Ticklabels");
+    expectSelects(Settings::gridDisplay(), &Members::gridDisplay, u"gridDisplay");
+    expectSelects(Settings::axisBorder(), &Members::axisBorder, u"axisBorder");
+    expectSelects(Settings::updateMode(), &Members::updateMode, u"updateMode");
+}
+
 TEST_F(Elements, EveryConstrainableSelectsByItsOwnProperty) {
     expectSelects(GlobalMapSettings::mapView(), &GlobalMapSettings::Constrainables::mapView, u"mapView");
 
-    using TYStyle = GlobalTYSettings::Constrainables;
-    expectSelects(GlobalTYSettings::tickPos(), &TYStyle::tickPos, u"tickPos");
-    expectSelects(GlobalTYSettings::legendPos(), &TYStyle::legendPos, u"legendPos");
-    expectSelects(GlobalTYSettings::markers(), &TYStyle::markers, u"markers");
-    expectSelects(GlobalTYSettings::ticklabels(), &TYStyle::Ticklabels, u"Ticklabels");
-    expectSelects(GlobalTYSettings::gridDisplay(), &TYStyle::gridDisplay, u"gridDisplay");
-    expectSelects(GlobalTYSettings::axisBorder(), &TYStyle::axisBorder, u"axisBorder");
-    expectSelects(GlobalTYSettings::updateMode(), &TYStyle::updateMode, u"updateMode");
-    expectSelects(GlobalTYSettings::scaleAtStop(), &TYStyle::scaleAtStop, u"scaleAtStop");
-
-    using SparklineStyle = SparklineSettings::Constrainables;
-    expectSelects(SparklineSettings::tickPos(), &SparklineStyle::tickPos, u"tickPos");
-    expectSelects(SparklineSettings::legendPos(), &SparklineStyle::legendPos, u"legendPos");
-    expectSelects(SparklineSettings::markers(), &SparklineStyle::markers, u"markers");
-    expectSelects(SparklineSettings::ticklabels(), &SparklineStyle::Ticklabels, u"Ticklabels");
-    expectSelects(SparklineSettings::gridDisplay(), &SparklineStyle::gridDisplay, u"gridDisplay");
-    expectSelects(SparklineSettings::axisBorder(), &SparklineStyle::axisBorder, u"axisBorder");
-    expectSelects(SparklineSettings::updateMode(), &SparklineStyle::updateMode, u"updateMode");
-    expectSelects(SparklineSettings::minHeight(), &SparklineStyle::minHeight, u"minHeight");
+    expectStyleSelects<GlobalTYSettings>();
+    expectSelects(GlobalTYSettings::scaleAtStop(), &GlobalTYSettings::Constrainables::scaleAtStop,
+                  u"scaleAtStop");
+    expectStyleSelects<SparklineSettings>();
+    expectSelects(SparklineSettings::minHeight(), &SparklineSettings::Constrainables::minHeight,
+                  u"minHeight");
 
     expectSelects(GlobalXYSettings::gridDisplay(), &GlobalXYSettings::Constrainables::gridDisplay,
                   u"gridDisplay");
