@@ -90,6 +90,22 @@ TEST_F(PrimitiveCollections, ASequenceAnnouncesOnlyWhatItDoes) {
     }
 }
 
+TEST_F(PrimitiveCollections, CopyingReplacesTheWholeContent) {
+    // The source shares a value with the target and repeats one, so that a merge would show.
+    const auto copied = [&](ManyOf many) {
+        const auto source =
+            ManyOf{.ordered = many.ordered, .unique = false}.make<AbstractPrimitiveCollection>(
+                typeOf<TrendType>(), owner);
+        for (const int n : {4, 1, 4})
+            source->genericAdd(number(n));
+        const auto target = filled<AbstractPrimitiveCollection>(many);
+        target->copyContents(*source);
+        return state(*target);
+    };
+    EXPECT_EQ(copied({.ordered = false}), "14!");
+    EXPECT_EQ(copied({.unique = true}), "414!"); // the repeat comes along, whatever the target's flag says
+}
+
 TEST_F(PrimitiveCollections, ARollBackRestoresTheContents) {
     const auto sequence = filled<Sequence>({});
     {
@@ -124,6 +140,7 @@ TEST_F(PrimitiveCollections, BadInputChangesAndAnnouncesNothing) {
     EXPECT_THROW(generic.genericAt(3), std::out_of_range);
     EXPECT_THROW(generic.genericInsert(number(4), 4), std::out_of_range);
     EXPECT_THROW(generic.genericReplace(number(4), 3), std::out_of_range);
+    EXPECT_THROW(generic.genericRemoveAt(3), std::out_of_range);
     EXPECT_THROW(generic.genericRemoveAt(-1), std::out_of_range);
     EXPECT_RAISES("CannotCastIncompatibleTypes", generic.genericIndexOf(box(MapLayer::STREET)));
     EXPECT_RAISES("CannotCastIncompatibleTypes", set->genericAdd(box(MapLayer::STREET)));
