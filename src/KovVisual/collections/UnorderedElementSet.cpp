@@ -49,31 +49,46 @@ void TypedReferenceCollectionWithProxies<T, Container>::basicAddWithProxy(const 
 
 template <class T, class Container>
 template <class Resolver>
-bool TypedReferenceCollectionWithProxies<T, Container>::convertProxies(Resolver resolve) {
-    return proxies_ && std::erase_if(*proxies_, [&](const auto& entry) {
-                           const ModelElement element = resolve(entry.second);
-                           return element && basicAddResolved(elementCast<T>(element));
-                       }) > 0;
+bool TypedReferenceCollectionWithProxies<T, Container>::convertProxies(Resolver resolve, Walk walk) {
+    if (!proxies_)
+        return false;
+    bool converted = false;
+    for (auto entry = proxies_->begin(); entry != proxies_->end();) {
+        const ModelElement element = resolve(entry->second);
+        if (element && basicAddResolved(elementCast<T>(element))) {
+            entry = proxies_->erase(entry);
+            converted = true;
+            if (walk == Walk::UntilFirst)
+                break;
+        } else {
+            ++entry;
+        }
+    }
+    return converted;
 }
 
 template <class T, class Container>
 void TypedReferenceCollectionWithProxies<T, Container>::resolveAll() {
-    convertProxies([&](const T& proxy) {
-        const ModelElement element = this->resolved(proxy);
-        return element && this->refersBack(element) ? element : ModelElement();
-    });
+    convertProxies(
+        [&](const T& proxy) {
+            const ModelElement element = this->resolved(proxy);
+            return element && this->refersBack(element) ? element : ModelElement();
+        },
+        Walk::Whole);
 }
 
 template <class T, class Container>
 void TypedReferenceCollectionWithProxies<T, Container>::resolveLocal() {
     convertProxies(
-        [&](const T& proxy) { return this->isExternal(proxy) ? ModelElement() : this->resolved(proxy); });
+        [&](const T& proxy) { return this->isExternal(proxy) ? ModelElement() : this->resolved(proxy); },
+        Walk::Whole);
 }
 
 template <class T, class Container>
 bool TypedReferenceCollectionWithProxies<T, Container>::basicContainsProxyTo(const ModelElement& element) {
     return convertProxies(
-        [&](const T& proxy) { return this->standsFor(proxy, element) ? element : ModelElement(); });
+        [&](const T& proxy) { return this->standsFor(proxy, element) ? element : ModelElement(); },
+        Walk::UntilFirst);
 }
 
 template <class T, class Container>

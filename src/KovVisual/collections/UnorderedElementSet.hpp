@@ -41,9 +41,12 @@ protected:
 private:
     std::unique_ptr<ProxyMap> copyOfProxies() const;
 
+    enum class Walk { Whole, UntilFirst };
+
     /// Turns each proxy for which `resolve` gives an element into that element, unless it is held already.
+    /// Says whether one was turned.
     template <class Resolver>
-    bool convertProxies(Resolver resolve);
+    bool convertProxies(Resolver resolve, Walk walk);
 
     std::unique_ptr<ProxyMap> savedProxies_;
 };

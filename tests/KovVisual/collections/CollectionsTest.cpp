@@ -303,6 +303,28 @@ TEST_F(Collections, ASetKeepsProxiesApartUntilTheyResolve) {
     EXPECT_RAISES("CannotCreateCrossModelAssociation", make<Set>({.restricted = true}, {toA, external}));
 }
 
+/// Takes every element it is given as new, so that only the walk decides how many proxies turn into one.
+struct EveryArrivalIsNew final : qz::zero::TypedReferenceCollectionWithProxies<TY, std::unordered_set<TY>> {
+    EveryArrivalIsNew(const ModelElement& owner, const meta::Property& property)
+        : TypedReferenceCollectionWithProxies(owner, property) {}
+
+    std::vector<ModelElement> getAllValues() const override { return {values_.begin(), values_.end()}; }
+    void basicAdd(const ModelElement&) override {}
+    void basicRemove(const ModelElement&) override {}
+    bool basicAddResolved(const TY& element) override { return values_.insert(element), true; }
+};
+
+TEST_F(Collections, FindingAProxyToAnElementStopsAtTheFirst) {
+    // Two proxies for a, under two identities: the local one and one that names this model.
+    EveryArrivalIsNew collection(owner, ManyOf{.ordered = false}.of(TY::metaClass()));
+    collection.addProxy(proxyOf<TY>(model, a));
+    collection.addProxy(elementCast<TY>(model->createProxy(TY::metaClass(), a->getPersistentProxyId(false))));
+    EXPECT_TRUE(collection.basicContainsProxyTo(a));
+    EXPECT_EQ(collection.getAllValuesAndProxies().size(), 2u);
+    collection.resolveAll();
+    EXPECT_THAT(collection.getAllValuesAndProxies(), ElementsAre(a));
+}
+
 TEST_F(Collections, ChangesAreAnnouncedFirstAndElementsUnlinkedWhileStillHeld) {
     const auto sequence = make<Sequence>({});
     sequence->setOppositeProperty(opposite);
