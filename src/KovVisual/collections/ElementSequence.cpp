@@ -199,6 +199,8 @@ void ElementSequence<T>::basicReplace(Slot slot, const T& element) {
     this->checkCompatibleModel(element.get());
     this->change([&] {
         resolveProxyAt(slot);
+        // Through the owner, as for an added element: setting only the element's own end would leave it
+        // in its former owner's collection too, while it names only this owner.
         this->link(element);
         if (!(*slot)->isProxy())
             this->unlink(*slot);
