@@ -47,11 +47,12 @@ TEST_F(Collections, EveryClassHasBothKinds) {
 
 enum class Link { None, Containment, Opposite };
 
-struct RandomRun : ModelTest, ::testing::WithParamInterface<std::tuple<bool, Link, bool>> {};
+struct RandomRun : ModelTest, ::testing::WithParamInterface<std::tuple<bool, Link, bool, bool>> {};
 
-// Two owners compete for the same plots, so that adopting one also has to take it from the other.
+// Two owners compete for the same plots, so that adopting one also has to take it from the other. In a
+// sequence that is not unique a plot can stay after it was un-linked, which the model below follows.
 TEST_P(RandomRun, AgreesWithAPlainVector) {
-    const auto [ordered, link, filtered] = GetParam();
+    const auto [ordered, link, filtered, unique] = GetParam();
     std::mt19937 random(11);
     std::vector<TY> plots(8);
     std::ranges::generate(plots, [&] { return TY::create(model); });
@@ -63,7 +64,7 @@ TEST_P(RandomRun, AgreesWithAPlainVector) {
     } sides[2];
     for (Side& side : sides) {
         side.owner = GlobalTYSettings::create(model);
-        side.collection = ManyOf{ordered, true, link == Link::Containment}.make<ReferenceCollection>(
+        side.collection = ManyOf{ordered, unique, link == Link::Containment}.make<ReferenceCollection>(
             TY::metaClass(), side.owner);
         if (link == Link::Opposite)
             side.collection->setOppositeProperty(property<TY>(u"globalSettings"));
@@ -72,73 +73,122 @@ TEST_P(RandomRun, AgreesWithAPlainVector) {
             sequence->setBloomFilter(std::make_unique<qz::zero::SaturatedBloomFilter>());
     }
 
+    // The side whose owner each plot's container or opposite end names.
+    using Links = std::map<ModelElement::Impl*, Side*>;
+    Links linkedTo;
+    const auto linkTo = [&](Side& side, const ModelElement& plot) {
+        if (link == Link::None)
+            return;
+        Side*& to = linkedTo[plot.get()];
+        if (to && to != &side)
+            std::erase(to->expected, plot);
+        to = &side;
+    };
+    const auto unlinkFrom = [&](const Side& side, const ModelElement& plot) {
+        // A reference is cleared whichever owner it names; a container only when it is this owner.
+        if (Side*& to = linkedTo[plot.get()]; link == Link::Opposite || to == &side)
+            to = nullptr;
+    };
+    // A sequence with an opposite end asks the element.
+    const auto holds = [&](const Side& side, const ModelElement& plot) {
+        if (ordered && link == Link::Opposite)
+            return linkedTo[plot.get()] == &side;
+        return std::ranges::count(side.expected, plot) > 0;
+    };
+
     std::optional<Transaction> open;
     std::vector<ModelElement> atStart[2];
+    Links linkedAtStart;
     for (int step = 0; step < 1500; ++step) {
         // Some stretches run in a transaction that is then abandoned.
         if (step % 30 == 0) {
             open.emplace(model->beginTransaction());
-            atStart[0] = sides[0].expected, atStart[1] = sides[1].expected;
+            atStart[0] = sides[0].expected, atStart[1] = sides[1].expected, linkedAtStart = linkedTo;
         } else if (step % 30 == 10) {
             open.reset();
-            sides[0].expected = atStart[0], sides[1].expected = atStart[1];
+            sides[0].expected = atStart[0], sides[1].expected = atStart[1], linkedTo = linkedAtStart;
         }
-        const int which = random() % 2;
-        const auto& collection = sides[which].collection;
-        auto& expected = sides[which].expected;
+        Side& side = sides[random() % 2];
+        const auto& collection = side.collection;
+        auto& expected = side.expected;
         auto& interface = *collection->getGenericInterface();
         const TY plot = plots[random() % plots.size()];
         const auto held = std::ranges::find(expected, plot);
         const bool isNew = held == expected.end();
+        const bool passedOver = unique && !isNew;
         const std::size_t index = expected.empty() ? 0 : random() % expected.size();
+        const auto insert = [&] {
+            expected.insert(expected.begin() + index, plot);
+            linkTo(side, plot);
+        };
 
         switch (random() % 40 == 0 ? -1 : random() % (ordered && !expected.empty() ? 6 : 2)) {
-        case 0: interface.genericAdd(plot), isNew ? expected.push_back(plot) : void(); break;
-        case 1: interface.genericRemove(plot), std::erase(expected, plot); break;
-        case 2: generic(*collection).genericRemoveAt(index), expected.erase(expected.begin() + index); break;
+        case 0:
+            interface.genericAdd(plot);
+            if (!unique || !holds(side, plot))
+                expected.push_back(plot), linkTo(side, plot);
+            break;
+        case 1:
+            interface.genericRemove(plot);
+            if (!isNew)
+                unlinkFrom(side, plot), expected.erase(held);
+            break;
+        case 2:
+            generic(*collection).genericRemoveAt(index);
+            unlinkFrom(side, expected[index]), expected.erase(expected.begin() + index);
+            break;
         case 3:
             generic(*collection).genericInsert(plot, index);
-            if (isNew)
-                expected.insert(expected.begin() + index, plot);
+            if (!passedOver)
+                insert();
             break;
         case 4:
             interface.genericEnsureAt(plot, index);
-            if (isNew)
-                expected.insert(expected.begin() + index, plot);
+            if (!passedOver)
+                insert();
             else
                 std::swap(*held, expected[index]);
             break;
         case 5:
-            if (isNew || expected[index] == plot)
-                generic(*collection).genericReplace(plot, index), expected[index] = plot;
-            else
+            if (expected[index] == plot) {
+                generic(*collection).genericReplace(plot, index);
+            } else if (unique && holds(side, plot)) {
                 EXPECT_RAISES("CannotAddSecondObject", generic(*collection).genericReplace(plot, index));
+            } else {
+                generic(*collection).genericReplace(plot, index);
+                linkTo(side, plot), unlinkFrom(side, expected[index]), expected[index] = plot;
+            }
             break;
-        default: interface.genericClear(), expected.clear();
+        default:
+            interface.genericClear();
+            for (const ModelElement& each : expected)
+                unlinkFrom(side, each);
+            expected.clear();
         }
-        if (link != Link::None && std::ranges::count(expected, plot))
-            std::erase(sides[1 - which].expected, plot);
 
-        for (const Side& side : sides) {
+        for (const Side& each : sides) {
             if (ordered)
-                ASSERT_EQ(side.collection->getAllValues(), side.expected) << step;
+                ASSERT_EQ(each.collection->getAllValues(), each.expected) << step;
             else
-                ASSERT_THAT(side.collection->getAllValues(), UnorderedElementsAreArray(side.expected))
+                ASSERT_THAT(each.collection->getAllValues(), UnorderedElementsAreArray(each.expected))
                     << step;
-            for (const TY& each : plots) {
-                const bool inside = std::ranges::count(side.expected, each);
-                ASSERT_EQ(side.collection->getGenericInterface()->genericContains(each), inside) << step;
-                ASSERT_EQ(each->getContainer() == side.owner, inside && link == Link::Containment) << step;
-                ASSERT_EQ(each->getGlobalSettings() == side.owner, inside && link == Link::Opposite) << step;
+            for (const TY& one : plots) {
+                const bool linked = linkedTo[one.get()] == &each;
+                ASSERT_EQ(each.collection->getGenericInterface()->genericContains(one), holds(each, one))
+                    << step;
+                ASSERT_EQ(one->getContainer() == each.owner, linked && link == Link::Containment) << step;
+                ASSERT_EQ(one->getGlobalSettings() == each.owner, linked && link == Link::Opposite) << step;
             }
         }
     }
 }
 
+using ::testing::Bool;
 using ::testing::Values;
 const auto anyLink = Values(Link::None, Link::Containment, Link::Opposite);
-INSTANTIATE_TEST_SUITE_P(Sequence, RandomRun, ::testing::Combine(Values(true), anyLink, ::testing::Bool()));
-INSTANTIATE_TEST_SUITE_P(Set, RandomRun, ::testing::Combine(Values(false), anyLink, Values(false)));
+INSTANTIATE_TEST_SUITE_P(Sequence, RandomRun, ::testing::Combine(Values(true), anyLink, Bool(), Bool()));
+INSTANTIATE_TEST_SUITE_P(Set, RandomRun,
+                         ::testing::Combine(Values(false), anyLink, Values(false), Values(true)));
 
 TEST_F(Collections, BadInputChangesAndAnnouncesNothing) {
     const TY dead = TY::create(model);
