@@ -309,6 +309,25 @@ TEST_F(Collections, WithAnOppositeEndOnlyElementsThatReferBackResolve) {
     check(make<Set>({}, {proxy(a), toB}));
 }
 
+TEST_F(Collections, ASingleValuedOppositeEndSaysWhetherASequenceHoldsAnElement) {
+    // a is held and refers to nothing, b is held and refers back, c refers back without being held.
+    b->setGlobalSettings(owner);
+    c->setGlobalSettings(owner);
+    const auto answers = [&](const ReferenceCollection& collection) {
+        std::string yesOrNo;
+        for (const TY& element : {a, b, c})
+            yesOrNo += collection.getGenericInterface()->genericContains(element) ? 'y' : 'n';
+        return yesOrNo;
+    };
+    const auto sequence = make<Sequence>({}, {a, b});
+    const auto set = make<Set>({}, {a, b});
+    EXPECT_EQ(answers(*sequence), "yyn");
+    sequence->setOppositeProperty(opposite);
+    set->setOppositeProperty(opposite);
+    EXPECT_EQ(answers(*sequence), "nyy");
+    EXPECT_EQ(answers(*set), "yyn");
+}
+
 TEST_F(Collections, AFilterNeverDeniesAStoredElement) {
     const std::function<void(Sequence&)> waysIn[] = {
         [&](Sequence& s) { s.resolveAll(); },
