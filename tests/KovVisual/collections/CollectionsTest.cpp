@@ -274,6 +274,23 @@ TEST_F(Collections, AnAdoptedChildLeavesEveryPlaceThatHeldIt) {
     EXPECT_EQ(plot->getVisual(), a);
 }
 
+TEST_F(Collections, RemovingAnotherOwnersChildLeavesItWithThatOwner) {
+    const SubPlot plot = SubPlot::create(model);
+    plot->setVisual(a);
+    const auto check = [&](auto collection) {
+        // A basic add does no bookkeeping, so the collection comes to hold a child of plot.
+        collection->basicAdd(a);
+        collection->genericRemove(a);
+        EXPECT_EQ(a->getContainer(), plot);
+        collection->basicAdd(a);
+        collection->getGenericInterface()->genericClear();
+        EXPECT_EQ(a->getContainer(), plot);
+        EXPECT_TRUE(collection->empty());
+    };
+    check(make<Sequence>({.containment = true}));
+    check(make<Set>({.containment = true}));
+}
+
 TEST_F(Collections, ASequenceResolvesInPlaceAndSilently) {
     const TY far = TY::create(other);
     const Visualization external = proxy(far), wrongClass = proxy(owner);
