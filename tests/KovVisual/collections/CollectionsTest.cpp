@@ -52,7 +52,10 @@ struct RandomRun : ModelTest, ::testing::WithParamInterface<std::tuple<bool, Lin
 // Two owners compete for the same plots, so that adopting one also has to take it from the other. In a
 // sequence that is not unique a plot can stay after it was un-linked, which the model below follows.
 TEST_P(RandomRun, AgreesWithAPlainVector) {
-    const auto [ordered, link, filtered, unique] = GetParam();
+    // Named one by one: the lambdas below use them, and clang 14 cannot capture structured bindings.
+    const bool ordered = std::get<0>(GetParam()), filtered = std::get<2>(GetParam());
+    const bool unique = std::get<3>(GetParam());
+    const Link link = std::get<1>(GetParam());
     std::mt19937 random(11);
     std::vector<TY> plots(8);
     std::ranges::generate(plots, [&] { return TY::create(model); });
