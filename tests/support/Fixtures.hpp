@@ -41,7 +41,8 @@ std::vector<H> allOf() {
 const meta::DatatypeSerializer& serializerOf(const meta::Type& type);
 
 /// A value of the type that differs from every default: for a class, a new element of `model`. Another
-/// `variant` gives another such value; a datatype's fields of one type take variants 0, 1 and so on.
+/// `variant` gives another such value where the type has one (a two-valued type may give its default); a
+/// datatype's fields of one type take variants 0, 1 and so on.
 Value sampleValue(const meta::Type& type, const Model& model, int variant = 0);
 
 /// Everything in a model as text: identifiers, order, containment and values.

@@ -43,7 +43,8 @@ void PrimitiveSetBase<T, Container>::genericRemove(const Value& value) {
 template <class T, class Container>
 void PrimitiveSetBase<T, Container>::erase(const T& value) {
     this->change([&] {
-        // With NaN fields several members can be equivalent to one value; only one of them goes.
+        // Found by the order, so a value with a NaN field removes the member it ties with, though the two
+        // are unequal under `==`.
         if (const auto found = this->values_.find(value); found != this->values_.end())
             this->values_.erase(found);
     });

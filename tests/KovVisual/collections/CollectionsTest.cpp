@@ -316,17 +316,21 @@ TEST_F(Collections, ASequenceResolvesInPlaceAndSilently) {
 TEST_F(Collections, WithAnOppositeEndOnlyElementsThatReferBackResolve) {
     const Visualization toB = proxy(b);
     a->setGlobalSettings(owner);
-    const auto check = [&](auto collection) {
+    c->setGlobalSettings(owner);
+    const auto check = [&](auto collection, bool ordered) {
         collection->setOppositeProperty(opposite);
         collection->resolveAll();
-        EXPECT_THAT(collection->getAllValuesAndProxies(), ElementsAre(a, toB));
+        if (ordered)
+            EXPECT_THAT(collection->getAllValuesAndProxies(), ElementsAre(a, toB, c));
+        else
+            EXPECT_THAT(collection->getAllValuesAndProxies(), UnorderedElementsAre(a, toB, c));
         collection->replaceProxy(b, 1);
-        EXPECT_THAT(collection->getAllValuesAndProxies(), UnorderedElementsAre(a, b));
+        EXPECT_THAT(collection->getAllValuesAndProxies(), UnorderedElementsAre(a, b, c));
         EXPECT_EQ(b->getGlobalSettings(), owner);
         b->setGlobalSettings({});
     };
-    check(make<Sequence>({}, {proxy(a), toB}));
-    check(make<Set>({}, {proxy(a), toB}));
+    check(make<Sequence>({}, {proxy(a), toB, proxy(c)}), true);
+    check(make<Set>({}, {proxy(a), toB, proxy(c)}), false);
 }
 
 TEST_F(Collections, ASingleValuedOppositeEndSaysWhetherASequenceHoldsAnElement) {
@@ -373,21 +377,22 @@ TEST_F(Collections, AFilterNeverDeniesAStoredElement) {
 TEST_F(Collections, ASetKeepsProxiesApartUntilTheyResolve) {
     const TY far = TY::create(other);
     const Visualization toA = proxy(a), toB = proxy(b), external = proxy(far), wrongClass = proxy(owner);
-    const auto set = make<Set>({}, {toA, proxy(a), toB, external, wrongClass});
+    const Visualization toC = proxy(c);
+    const auto set = make<Set>({}, {toA, proxy(a), toB, toC, external, wrongClass});
     EXPECT_TRUE(set->empty());
     set->basicClear();
-    EXPECT_THAT(set->getAllValuesAndProxies(), UnorderedElementsAre(toA, toB, external, wrongClass));
+    EXPECT_THAT(set->getAllValuesAndProxies(), UnorderedElementsAre(toA, toB, toC, external, wrongClass));
 
     set->insert(b); // so its proxy has nothing to turn into
     notices.take();
     EXPECT_FALSE(set->basicContainsProxyTo(b));
     set->resolveLocal();
-    EXPECT_THAT(set->getAllValues(), UnorderedElementsAre(a, b));
+    EXPECT_THAT(set->getAllValues(), UnorderedElementsAre(a, b, c));
     EXPECT_TRUE(set->basicContainsProxyTo(far));
     set->resolveAll();
     EXPECT_THAT(notices.take(), IsEmpty());
     set->genericRemove(toB);
-    EXPECT_THAT(set->getAllValuesAndProxies(), UnorderedElementsAre(a, b, far, wrongClass));
+    EXPECT_THAT(set->getAllValuesAndProxies(), UnorderedElementsAre(a, b, c, far, wrongClass));
 
     EXPECT_RAISES("CannotCreateCrossModelAssociation", make<Set>({.restricted = true}, {toA, external}));
 }

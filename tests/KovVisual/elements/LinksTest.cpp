@@ -213,6 +213,18 @@ TEST_F(Links, ALinkIntoAnotherModelOutlivesAnAbandonedDestruction) {
     EXPECT_EQ(stored(), foreign); // nothing is dropped until a read
     EXPECT_EQ(visual->getGlobalSettings(), GlobalTYSettings());
     EXPECT_EQ(stored(), ModelElement());
+
+    // An abandoned destruction leaves nothing pending: once its model goes, the element is dropped.
+    Model third = Model::create();
+    const auto lost = GlobalTYSettings::create(third);
+    storeProxyOf(lost);
+    EXPECT_EQ(visual->getGlobalSettings(), lost);
+    {
+        const Transaction abandoned = third->beginTransaction();
+        lost->destroy();
+    }
+    third = Model();
+    EXPECT_EQ(visual->getGlobalSettings(), GlobalTYSettings());
     EXPECT_THAT(notices.take(), IsEmpty());
 }
 

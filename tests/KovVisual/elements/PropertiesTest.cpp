@@ -191,7 +191,7 @@ TEST_F(Elements, QueriesSelectByClassAttributeAndRelation) {
 /// Queries a model that holds one element of every class, each with a sample in property `name` where it
 /// has one, first by the static constrainable of class X and then by the member of `X::Constrainables`.
 /// Both must find the elements of X and of its subclasses, and only those; a constrainable that reads a
-/// neighbour, or attaches to another class, finds others.
+/// neighbour finds others.
 template <class T, class X, class Member>
 void expectSelects(const query::AbstractConstrainable<T, query::MetaclassAttachment<X>, false>& byClass,
                    Member member, std::u16string_view name) {

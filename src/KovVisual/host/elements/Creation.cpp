@@ -106,7 +106,8 @@ ModelElement ChildCreator::createChild(const Model& model, int inputCount, const
                                                : qz::zero::ElementImpl::generateNewUuid();
 
     // A transaction of its own, so that a child of the wrong class is taken back when it is refused: the
-    // error leaves before the commit, and abandoning the transaction removes the child again.
+    // error leaves before the commit, and abandoning the transaction removes the child again (inside a
+    // caller's transaction, when that one ends, since it can then no longer be committed).
     qz::zero::Transaction transaction = model->beginTransaction(false);
     const ModelElement child = builder ? builder->create(id) : ModelElement();
     if (!isInstanceOf(child, childType_))
